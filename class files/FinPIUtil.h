@@ -1,0 +1,22 @@
+// Small services of the framework: message boxes from the string table, the module's folder,
+// the Save-As dialog and the (silent) debug trace.
+#pragma once
+
+#include "FinPIPlatform.h"
+
+#include <cstdint>
+
+class FinPIUtil {
+public:
+    // Shows string `stringId` in a message box captioned "Finale"; the answer cut to 16 bits.
+    static short MessageFromString(HWND owner, short type, int stringId);
+    // Fills a caller's buffer of 1024 units with the folder of this module, without a trailing
+    // backslash, and returns it.
+    static unsigned short* ModuleFolder(unsigned short* buffer);
+    static short WrenFX_SaveAsDialog(const unsigned short* defaultName,
+                                     const unsigned short* extension,
+                                     const unsigned short* initialFolder, unsigned short* result,
+                                     const uint64_t capacity);
+    // Produces nothing; kept so that the traces document what the code is doing.
+    static void DebugTrace(const char* location, int line, const char* format, ...);
+};

@@ -1,0 +1,24 @@
+// The plug-in's own operations: the start routine, the layout file and its interpreter, the
+// layout template and the first-run check.
+#pragma once
+
+#include "FinPIPlatform.h"
+#include "FinPIVarString.h"
+#include "FinPIVarStringUtf16.h"
+
+#include <istream>
+#include <string>
+
+class KiteLuaMenu {
+public:
+    static void OrganizeMenu();
+
+    static FinPIVarString LayoutFilePath();
+    static void TrimLayoutLine(std::string& line);
+    static short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
+                               const FinPIVarStringUtf16& name);
+
+    static HMENU FindScriptMenu(FinPIVarStringUtf16& workingName);
+    static short CreateLayoutTemplate(const char* path, const FinPIVarStringUtf16& menuName);
+    static short CheckLayoutFile();
+};

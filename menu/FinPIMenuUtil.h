@@ -1,0 +1,27 @@
+// Searching Finale's menu tree by item text, moving items keeping their command identifiers,
+// and removing menus that the moves emptied.
+#pragma once
+
+#include "FinPIPlatform.h"
+#include "MenuLocation.h"
+#include "TouchedMenus.h"
+
+class FinPIMenuUtil {
+public:
+    // Item texts take part in comparisons with at most this many characters.
+    enum { kItemTextUnits = 1024, kItemTextMaxCount = 1023 };
+
+    // True when `text` begins with `search`, each "&" of `text` passed over once.
+    static bool TextMatches(const unsigned short* text, const unsigned short* search);
+
+    static MenuLocation FindItemInMenu(HMENU menu, const unsigned short* search);
+    static MenuLocation FindItemInMainMenu(HWND window, const unsigned short* search);
+    static HMENU RememberedTopMenu(HMENU bar);
+    static MenuLocation FindSubmenuParent(HMENU menu, HMENU target);
+    static MenuLocation FindSubmenuParentInMainMenu(HWND window, HMENU target);
+
+    static bool MoveItemByText(HMENU destination, const unsigned short* text, HMENU source,
+                               const unsigned short* replacement);
+    static bool MoveItem(MenuLocation location, HMENU destination, const unsigned short* newText);
+    static void PruneEmptiedMenus(TouchedMenus& touched);
+};

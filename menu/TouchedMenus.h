@@ -1,0 +1,22 @@
+// The source menus that one level of a layout moved items out of, in ascending handle order.
+// When the level ends, however it ends, the ones left without any item are removed.
+#pragma once
+
+#include "FinPIPlatform.h"
+
+#include <cstdint>
+#include <map>
+
+struct HandleOrder {
+    bool operator()(HMENU a, HMENU b) const {
+        return reinterpret_cast<uintptr_t>(a) < reinterpret_cast<uintptr_t>(b);
+    }
+};
+
+class TouchedMenus : public std::map<HMENU, bool, HandleOrder> {
+public:
+    TouchedMenus() {}
+    ~TouchedMenus();
+    TouchedMenus(const TouchedMenus&) = delete;
+    TouchedMenus& operator=(const TouchedMenus&) = delete;
+};

@@ -1,0 +1,18 @@
+// Identifiers of the string table (KiteLuaMenu.rc). Shared by the resource script and the code.
+#pragma once
+
+#define IDS_MODULE_TITLE 29400
+#define IDS_MENU_NAME 29401
+#define IDS_ASK_CREATE_TEMPLATE 29402
+#define IDS_LAYOUT_MISSING 29403
+#define IDS_HINT_SUBMENUS 29404
+#define IDS_HINT_WHITESPACE 29405
+#define IDS_HINT_BUILD_IN_PLACE 29406
+#define IDS_SCRIPTS_SUBMENU 29407
+#define IDS_MENU_NOT_FOUND 29408
+#define IDS_CANNOT_CREATE_FILE 29409
+#define IDS_HINT_RENAME 29410
+#define IDS_HINT_MENUNAME 29411
+#define IDS_ALTERNATIVE_MENU_NAME 29412
+
+#define KITELUAMENU_VERSION_TEXT "1.07"

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the native unit tests and scenarios, the same again
+# under AddressSanitizer and UBSan, and the Windows build's unit tests and scenarios under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh native-sanitize
+
+ctest --preset native
+ctest --preset native-sanitize
+bash scripts/with-display.sh ctest --preset windows

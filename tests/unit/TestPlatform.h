@@ -1,0 +1,18 @@
+// What a portable test needs from the platform it runs on, real Windows or the simulation:
+// the module whose string table is loaded, the user-interface language, and a window that can
+// carry a menu bar. Each build supplies its own implementation (unit/win, unit/sim).
+#pragma once
+
+#include "FinPIPlatform.h"
+
+namespace TestPlatform {
+
+// Makes the test program's string table the module's (HostState::moduleHandle); English.
+void UseTestModule();
+// LANG_ENGLISH or LANG_SPANISH for the string table that LoadStringW reads.
+void SetLanguage(LANGID primaryLanguage);
+// A fresh top-level window without a menu bar; destroyed by DestroyTestWindow.
+HWND CreateTestWindow();
+void DestroyTestWindow(HWND window);
+
+} // namespace TestPlatform
