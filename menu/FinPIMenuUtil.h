@@ -17,6 +17,8 @@ public:
     static MenuLocation FindItemInMenu(HMENU menu, const unsigned short* search);
     static MenuLocation FindItemInMainMenu(HWND window, const unsigned short* search);
     static HMENU RememberedTopMenu(HMENU bar);
+    // Back to the state of a freshly loaded module, where nothing is remembered; for tests.
+    static void ForgetRememberedTopMenu();
     static MenuLocation FindSubmenuParent(HMENU menu, HMENU target);
     static MenuLocation FindSubmenuParentInMainMenu(HWND window, HMENU target);
 

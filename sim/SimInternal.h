@@ -15,6 +15,9 @@ void ResetModules();
 void ResetFailures();
 void ResetLastError();
 
+// The host program (the null handle) or a module that RegisterModule has named.
+bool IsModule(HMODULE module);
+
 // Counts a call of the API and tells whether an injected failure is due for it.
 bool ShouldFail(Api api);
 
@@ -23,5 +26,7 @@ bool ShouldFail(Api api);
 // one higher.
 uintptr_t AllocateHandle();
 void FreeHandle(uintptr_t handle);
+// Forgets every slot: the next handle is 0x10044 again.
+void ResetHandles();
 
 } // namespace SimWin

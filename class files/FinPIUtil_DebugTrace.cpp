@@ -1,0 +1,3 @@
+#include "FinPIUtil.h"
+
+void FinPIUtil::DebugTrace(const char*, int, const char*, ...) {}

@@ -1,0 +1,27 @@
+#include "FinPIUtil.h"
+
+#include "HostState.h"
+
+namespace {
+
+const DWORD folderUnits = 1024;
+
+} // namespace
+
+// Cuts the module's path at its last backslash; a path without one stays whole.
+unsigned short* FinPIUtil::ModuleFolder(unsigned short* buffer) {
+    buffer[0] = 0;
+    GetModuleFileNameW(HostState::moduleHandle, FinPIWide(buffer), folderUnits);
+    // Wine and older Windows leave a name that does not fit without a terminator.
+    buffer[folderUnits - 1] = 0;
+    uint64_t length = 0;
+    while (buffer[length] != 0)
+        ++length;
+    for (uint64_t index = length; index > 0; --index) {
+        if (buffer[index - 1] == '\\') {
+            buffer[index - 1] = 0;
+            break;
+        }
+    }
+    return buffer;
+}

@@ -1,0 +1,23 @@
+// The host's standard-error lines, one per event the plug-in causes: its message boxes, its
+// Save-As dialogs, the result of initialisation and the redraws of the host's menu bar.
+#pragma once
+
+#include "FinPIPlatform.h"
+
+#include <cstdint>
+#include <string>
+
+namespace HostEvents {
+
+// MB_YESNO boxes get the answer of --answer; every other box is an OK box.
+bool IsYesNoBox(UINT type);
+
+// message ok|yesno "CAPTION" "TEXT"
+std::string MessageBoxLine(UINT type, LPCWSTR caption, LPCWSTR text);
+// save-as "TITLE" "FOLDER" "NAME" "EXT" "FILTER", the filter's parts joined by "|".
+std::string SaveAsLine(const OPENFILENAMEW& record);
+// init RESULT flags 0xXXXXXXXX
+std::string InitLine(uint32_t result, uint32_t flags);
+std::string RedrawLine();
+
+} // namespace HostEvents

@@ -1,0 +1,26 @@
+// menuhost's command line, the same for both builds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct HostOptions {
+    enum class SaveAs { Cancel, ChosenPath, Proposed };
+
+    std::string menuFile;
+    std::string pluginDir;
+    // menuhost.exe only: the DLL to load instead of the one beside the host.
+    std::string pluginFile;
+    uint32_t hostVersion = 0x1B000000;
+    bool callVersion = true;
+    bool spanish = false;
+    bool answerYes = false;
+    SaveAs saveAs = SaveAs::Cancel;
+    std::string saveAsPath;
+};
+
+// Reads the arguments after the program name. False for bad arguments, with a one-line
+// description in `error`. Whether the paths exist is left to the caller.
+bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options,
+                      std::string& error);

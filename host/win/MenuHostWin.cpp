@@ -1,0 +1,235 @@
+// menuhost.exe: a stand-in for Finale on real Win32. It builds the menu bar of a menu file on a
+// real window, loads the plug-in from the plug-in folder as Finale loads it, initialises it,
+// runs the message loop until the plug-in's deferred start has run (answering its message
+// boxes and Save-As dialog as the options say), then prints the menu bar.
+
+#include "DialogAnswers.h"
+#include "HostEvents.h"
+#include "HostOptions.h"
+#include "HostOutput.h"
+#include "MenuBar.h"
+#include "MenuBarLoad.h"
+#include "PluginCalls.h"
+#include "PluginEntryPoints.h"
+#include "Utf8.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT_PTR kTimeoutTimer = 1;
+// Each real dialog takes a few seconds to answer; a start that takes this long has hung.
+const UINT kTimeoutMilliseconds = 60000;
+const wchar_t kPluginName[] = L"KiteLuaMenuWin.fxt";
+
+std::wstring Wide(const std::string& utf8) {
+    std::u16string text;
+    Utf8::ToUtf16(utf8, text);
+    return std::wstring(text.begin(), text.end());
+}
+
+std::string Narrow(const wchar_t* text) {
+    return Utf8::FromUtf16(std::u16string(reinterpret_cast<const char16_t*>(text)));
+}
+
+// A path of this machine ("/tmp/x") as Wine shows it ("Z:\tmp\x"), or a Windows path, made
+// full and without a trailing backslash.
+std::wstring WindowsPath(const std::string& path) {
+    std::wstring given = Wide(!path.empty() && path[0] == '/' ? "Z:" + path : path);
+    std::replace(given.begin(), given.end(), L'/', L'\\');
+    const DWORD size = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+    std::vector<wchar_t> full(size + 1);
+    if (size == 0 || GetFullPathNameW(given.c_str(), size, full.data(), nullptr) >= size)
+        return given;
+    std::wstring result = full.data();
+    if (result.size() > 3 && result.back() == L'\\')
+        result.pop_back();
+    return result;
+}
+
+std::wstring FolderOfHost() {
+    std::vector<wchar_t> name(MAX_PATH);
+    while (GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())) == name.size())
+        name.resize(name.size() * 2);
+    std::wstring path = name.data();
+    return path.substr(0, path.find_last_of(L'\\'));
+}
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool ReadFile(const std::wstring& path, std::string& content) {
+    struct Closer {
+        void operator()(FILE* file) const { fclose(file); }
+    };
+    const std::unique_ptr<FILE, Closer> file(_wfopen(path.c_str(), L"rb"));
+    if (!file)
+        return false;
+    char buffer[65536];
+    size_t count;
+    while ((count = fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        content.append(buffer, count);
+    return !ferror(file.get());
+}
+
+void UseLanguage(bool spanish) {
+    const LANGID language = spanish ? MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN)
+                                    : MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    // Wine picks string tables by the thread locale; Windows by the UI language.
+    SetThreadLocale(MAKELCID(language, SORT_DEFAULT));
+    SetThreadUILanguage(language);
+}
+
+LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER && wParam == kTimeoutTimer) {
+        HostOutput::Fail(1, "the plug-in's deferred start did not finish in time");
+        ExitProcess(1);
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND CreateHostWindow() {
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = HostWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"KiteLuaMenuHost";
+    if (!RegisterClassW(&windowClass))
+        return nullptr;
+    const HWND window =
+        CreateWindowW(windowClass.lpszClassName, L"Finale", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                      CW_USEDEFAULT, 640, 480, nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (window)
+        ShowWindow(window, SW_SHOWNOACTIVATE);
+    return window;
+}
+
+// Until the plug-in's own timer message has been dispatched: its routine is the deferred start.
+void RunUntilStarted(HWND window) {
+    SetTimer(window, kTimeoutTimer, kTimeoutMilliseconds, nullptr);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        const bool pluginTimer = message.message == WM_TIMER && message.hwnd == nullptr &&
+                                 !DialogAnswers::IsOwnTimer(message);
+        DispatchMessageW(&message);
+        if (pluginTimer)
+            break;
+    }
+    KillTimer(window, kTimeoutTimer);
+}
+
+DialogAnswers::SaveAsScope::Outcome SaveAsOutcome(HostOptions::SaveAs saveAs) {
+    switch (saveAs) {
+    case HostOptions::SaveAs::ChosenPath:
+        return DialogAnswers::SaveAsScope::TypePath;
+    case HostOptions::SaveAs::Proposed:
+        return DialogAnswers::SaveAsScope::AcceptProposed;
+    default:
+        return DialogAnswers::SaveAsScope::Cancel;
+    }
+}
+
+HMENU ReadMenuBar(const HostOptions& options, int& status) {
+    std::string content;
+    if (!ReadFile(WindowsPath(options.menuFile), content)) {
+        status = HostOutput::Fail(2, options.menuFile + ": cannot read the menu file");
+        return nullptr;
+    }
+    return LoadMenuBar(options.menuFile, content, status);
+}
+
+// Copies the plug-in into the plug-in folder, so that its own folder is that one, and loads it.
+bool LoadPlugin(const HostOptions& options, const std::wstring& pluginDir, HMODULE& plugin,
+                int& status) {
+    const std::wstring source = options.pluginFile.empty() ? FolderOfHost() + L"\\" + kPluginName
+                                                           : WindowsPath(options.pluginFile);
+    const std::wstring placed = pluginDir + L"\\" + kPluginName;
+    if (lstrcmpiW(source.c_str(), placed.c_str()) != 0 &&
+        !CopyFileW(source.c_str(), placed.c_str(), FALSE)) {
+        status = HostOutput::Fail(2, "cannot copy the plug-in " + Narrow(source.c_str()) + " to " +
+                                         Narrow(placed.c_str()));
+        return false;
+    }
+    plugin = LoadLibraryW(placed.c_str());
+    if (!plugin) {
+        status = HostOutput::Fail(1, "cannot load " + Narrow(placed.c_str()));
+        return false;
+    }
+    return true;
+}
+
+template <typename Proc> Proc EntryPoint(HMODULE plugin, const char* name) {
+    return reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(plugin, name)));
+}
+
+// Finale's start-up: announce the version, initialise, then run the message loop.
+int StartPlugin(const HostOptions& options, HMODULE plugin, HWND window) {
+    const auto version = EntryPoint<FinaleExtensionVersionProc>(plugin, "FinaleExtensionVersion");
+    const auto init = EntryPoint<FinaleExtensionInitProc>(plugin, "FinaleExtensionInit");
+    if (!version || !init)
+        return HostOutput::Fail(1,
+                                "the plug-in lacks FinaleExtensionVersion or FinaleExtensionInit");
+    const std::wstring typed =
+        options.saveAs == HostOptions::SaveAs::ChosenPath ? WindowsPath(options.saveAsPath) : L"";
+    if (const char* missing =
+            PluginCalls::Observe(plugin, window, SaveAsOutcome(options.saveAs), typed))
+        return HostOutput::Fail(1, std::string("cannot observe the plug-in's calls of ") + missing);
+    if (!DialogAnswers::Install(options.answerYes))
+        return HostOutput::Fail(1, "cannot hook the dialogs");
+
+    if (options.callVersion)
+        version(options.hostVersion);
+    uint32_t flags = 0;
+    const uint32_t result = init(window, &flags);
+    HostOutput::WriteEvent(HostEvents::InitLine(result, flags));
+    RunUntilStarted(window);
+    return 0;
+}
+
+int Run(const HostOptions& options) {
+    const std::wstring pluginDir = WindowsPath(options.pluginDir);
+    if (!IsFolder(pluginDir))
+        return HostOutput::Fail(2, "--plugin-dir: no such folder: " + options.pluginDir);
+
+    int status = 0;
+    const HMENU bar = ReadMenuBar(options, status);
+    if (!bar)
+        return status;
+    UseLanguage(options.spanish);
+    const HWND window = CreateHostWindow();
+    if (!window)
+        return HostOutput::Fail(1, "cannot create the host window");
+    SetMenu(window, bar);
+    HMODULE plugin = nullptr;
+    if (!LoadPlugin(options, pluginDir, plugin, status))
+        return status;
+    status = StartPlugin(options, plugin, window);
+    if (status != 0)
+        return status;
+    HostOutput::WriteMenu(PrintMenuBar(GetMenu(window)));
+    return 0;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(Narrow(argv[i]));
+    HostOptions options;
+    std::string error;
+    if (!ParseHostOptions(args, options, error))
+        return HostOutput::Fail(2, error);
+    return Run(options);
+}

@@ -1,0 +1,104 @@
+#include "KiteLuaMenu.h"
+
+#include "FinPIMenuUtil.h"
+#include "FinPIUtil.h"
+#include "HostState.h"
+#include "StringIds.h"
+#include "TemplateWriter.h"
+
+#include <cstring>
+
+namespace {
+
+void ShowMessage(const FinPIVarStringUtf16& text) {
+    MessageBoxW(HostState::hostWindow, FinPIWide(text.GetText()),
+                reinterpret_cast<LPCWSTR>(u"Finale"), MB_OK);
+}
+
+short ReportMenuNotFound(const FinPIVarStringUtf16& name) {
+    const FinPIVarString utf8Name = name.ToUtf8();
+    ShowMessage(FinPIVarStringUtf16::FormatFromString(IDS_MENU_NOT_FOUND, utf8Name.GetText(),
+                                                      utf8Name.GetText()));
+    return false;
+}
+
+short ReportCannotCreate(const char* path, int errorNumber) {
+    ShowMessage(FinPIVarStringUtf16::FormatFromString(
+        IDS_CANNOT_CREATE_FILE, std::strerror(errorNumber), errorNumber, path));
+    return false;
+}
+
+// The comment lines that explain the format, and the lines that choose the menu and build the
+// new top-level menu named after it.
+void WriteHeader(TemplateWriter& file, const FinPIVarStringUtf16& workingName) {
+    const FinPIVarString name = workingName.ToUtf8();
+    file.WriteLine(
+        {"// ", FinPIVarString(IDS_MODULE_TITLE).GetText(), " ", KITELUAMENU_VERSION_TEXT});
+    file.WriteLine({"// ", FinPIVarString(IDS_HINT_SUBMENUS).GetText()});
+    file.WriteLine({"// ", FinPIVarString(IDS_HINT_RENAME).GetText()});
+    file.WriteLine({"// ", FinPIVarString(IDS_HINT_WHITESPACE).GetText()});
+    file.WriteLine({"// "});
+    file.WriteLine(
+        {"MENUNAME    ", name.GetText(), " // ", FinPIVarString(IDS_HINT_MENUNAME).GetText()});
+    file.WriteLine({"USEMAINMENU &", name.GetText(), " // ",
+                    FinPIVarString(IDS_HINT_BUILD_IN_PLACE).GetText()});
+    file.WriteLine({""});
+}
+
+// One tab-indented line per item of the menu that is neither a submenu nor the plug-in's own
+// command, in menu order, inside a "Scripts" submenu that opens before the first of them.
+// Answers whether that submenu was opened.
+bool WriteScriptItems(TemplateWriter& file, HMENU menu, const FinPIVarStringUtf16& ownItem) {
+    bool scriptsOpened = false;
+    const short count = static_cast<short>(GetMenuItemCount(menu));
+    for (int position = 0; position < count; ++position) {
+        if (GetSubMenu(menu, position))
+            continue;
+        unsigned short buffer[FinPIMenuUtil::kItemTextUnits] = {};
+        GetMenuStringW(menu, position, FinPIWide(buffer), FinPIMenuUtil::kItemTextUnits,
+                       MF_BYPOSITION);
+        const FinPIVarStringUtf16 text(buffer);
+        const FinPIVarString utf8Text = text.ToUtf8();
+        FinPIUtil::DebugTrace(__FUNCTION__, __LINE__, "Processing item %s.", utf8Text.GetText());
+        if (text == ownItem)
+            continue;
+        if (!scriptsOpened) {
+            FinPIUtil::DebugTrace(__FUNCTION__, __LINE__, "Creating Scripts submenu in output.");
+            file.WriteLine({">", FinPIVarString(IDS_SCRIPTS_SUBMENU).GetText()});
+            scriptsOpened = true;
+        }
+        file.WriteLine({"\t", utf8Text.GetText()});
+        FinPIUtil::DebugTrace(__FUNCTION__, __LINE__, "Wrote item %s to ouput.",
+                              utf8Text.GetText());
+    }
+    return scriptsOpened;
+}
+
+} // namespace
+
+// Writes a starting layout file from the Lua plug-in's menu as it stands. The file is written
+// complete or not at all: a chosen file that already exists is left as it was unless the new
+// one could be written and closed in full.
+short KiteLuaMenu::CreateLayoutTemplate(const char* path, const FinPIVarStringUtf16& menuName) {
+    FinPIVarStringUtf16 workingName(menuName);
+    const HMENU menu = FindScriptMenu(workingName);
+    if (!menu)
+        return ReportMenuNotFound(workingName);
+
+    TemplateWriter file(path);
+    if (!file.Open())
+        return ReportCannotCreate(path, file.ErrorNumber());
+
+    WriteHeader(file, workingName);
+    FinPIVarStringUtf16 ownItem(workingName);
+    ownItem.Append("...");
+    if (WriteScriptItems(file, menu, ownItem)) {
+        file.WriteLine({"<"});
+        file.WriteLine({"-"});
+    }
+    file.WriteLine({ownItem.ToUtf8().GetText()});
+
+    if (!file.Commit())
+        return ReportCannotCreate(path, file.ErrorNumber());
+    return true;
+}

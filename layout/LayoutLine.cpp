@@ -1,0 +1,43 @@
+// Keywords are compared byte for byte and only have to begin the line; the markers are the
+// first byte alone.
+#include "LayoutLine.h"
+
+#include "KiteLuaMenu.h"
+
+#include <cstring>
+
+namespace {
+
+const char kMenuName[] = "MENUNAME";
+const char kUseMainMenu[] = "USEMAINMENU";
+
+bool BeginsWith(const std::string& line, const char* keyword) {
+    return line.compare(0, std::strlen(keyword), keyword) == 0;
+}
+
+LayoutLine KeywordLine(LayoutLineKind kind, const std::string& line, const char* keyword) {
+    LayoutLine result = {kind, line.substr(std::strlen(keyword))};
+    KiteLuaMenu::TrimLayoutLine(result.argument);
+    return result;
+}
+
+} // namespace
+
+LayoutLine ClassifyLayoutLine(const std::string& line) {
+    if (line.empty())
+        return LayoutLine{LayoutLineKind::Blank, std::string()};
+    if (BeginsWith(line, kMenuName))
+        return KeywordLine(LayoutLineKind::MenuName, line, kMenuName);
+    if (BeginsWith(line, kUseMainMenu))
+        return KeywordLine(LayoutLineKind::UseMainMenu, line, kUseMainMenu);
+    switch (line[0]) {
+    case '>':
+        return LayoutLine{LayoutLineKind::SubmenuStart, line.substr(1)};
+    case '<':
+        return LayoutLine{LayoutLineKind::SubmenuEnd, std::string()};
+    case '-':
+        return LayoutLine{LayoutLineKind::Separator, std::string()};
+    default:
+        return LayoutLine{LayoutLineKind::Item, line};
+    }
+}

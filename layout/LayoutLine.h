@@ -1,0 +1,24 @@
+// The kinds of line of a layout file, told apart by how a normalised line begins.
+#pragma once
+
+#include <string>
+
+enum class LayoutLineKind {
+    Blank,
+    MenuName,
+    UseMainMenu,
+    SubmenuStart,
+    SubmenuEnd,
+    Separator,
+    Item,
+};
+
+struct LayoutLine {
+    LayoutLineKind kind;
+    // MENUNAME, USEMAINMENU: the rest of the line, normalised again (empty: the line does
+    // nothing). ">": the title after it as written. Item line: the whole line. Otherwise empty.
+    std::string argument;
+};
+
+// Classifies a line that KiteLuaMenu::TrimLayoutLine has already normalised.
+LayoutLine ClassifyLayoutLine(const std::string& line);

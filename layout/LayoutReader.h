@@ -1,0 +1,29 @@
+// The lines of a layout stream as the levels of the interpreter read them, one after another
+// from the one stream: normalised, with every line that holds nothing passed over.
+#pragma once
+
+#include "FinPIVarStringUtf16.h"
+
+#include <istream>
+#include <string>
+
+class LayoutReader {
+public:
+    explicit LayoutReader(std::istream& stream) : stream_(stream), atStart_(true) {}
+    LayoutReader(const LayoutReader&) = delete;
+    LayoutReader& operator=(const LayoutReader&) = delete;
+
+    // Moves on to the next line that holds something; false at the end of the stream or on a
+    // read error.
+    bool Next();
+    // The normalised line, never empty.
+    const std::string& Line() const { return line_; }
+    // The normalised line as UTF-16, never empty.
+    const FinPIVarStringUtf16& Text() const { return text_; }
+
+private:
+    std::istream& stream_;
+    bool atStart_;
+    std::string line_;
+    FinPIVarStringUtf16 text_;
+};

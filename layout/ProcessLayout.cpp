@@ -1,0 +1,213 @@
+// The layout interpreter. Each level of the file (the whole file, and every submenu block in
+// it) is one LayoutLevel with its own source menu, destination menu, menu name and touched
+// menus; a submenu block runs as a nested level on the same reader. A level's touched menus
+// are pruned when it ends, however it ends.
+#include "KiteLuaMenu.h"
+
+#include "FinPIMenuUtil.h"
+#include "HostState.h"
+#include "LayoutLine.h"
+#include "LayoutReader.h"
+#include "StringIds.h"
+#include "TouchedMenus.h"
+
+#include <cstdint>
+
+namespace {
+
+// Submenu blocks open at most this many levels below the outermost one, so that no layout
+// file can exhaust the stack of Finale's thread.
+const int kMaxNestedLevels = 32;
+
+// Converts one piece of a line by itself (UTF-8, else ANSI); false when that gives no text.
+bool ToMenuText(const std::string& piece, FinPIVarStringUtf16& text) {
+    text = FinPIVarStringUtf16(piece.c_str());
+    return text.GetText()[0] != 0;
+}
+
+// A new empty popup at the end of `parent`, or null. A popup that was made but could not be
+// appended is destroyed: items moved into it would vanish with a menu that no menu bar shows.
+HMENU AppendNewPopup(HMENU parent, const FinPIVarStringUtf16& title) {
+    HMENU popup = CreatePopupMenu();
+    if (!popup)
+        return nullptr;
+    if (AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
+                    FinPIWide(title.GetText())))
+        return popup;
+    DestroyMenu(popup);
+    return nullptr;
+}
+
+void ShowMenuNotFound(const FinPIVarStringUtf16& name) {
+    const FinPIVarString utf8Name = name.ToUtf8();
+    const FinPIVarStringUtf16 text = FinPIVarStringUtf16::FormatFromString(
+        IDS_MENU_NOT_FOUND, utf8Name.GetText(), utf8Name.GetText());
+    MessageBoxW(HostState::hostWindow, FinPIWide(text.GetText()),
+                reinterpret_cast<LPCWSTR>(u"Finale"), MB_OK);
+}
+
+class LayoutLevel {
+public:
+    LayoutLevel(LayoutReader& reader, HMENU source, HMENU destination,
+                const FinPIVarStringUtf16& name, int depth)
+        : reader_(reader), source_(source), destination_(destination ? destination : source),
+          name_(name), alertArmed_(true), result_(0), depth_(depth) {}
+    LayoutLevel(const LayoutLevel&) = delete;
+    LayoutLevel& operator=(const LayoutLevel&) = delete;
+
+    // Reads the level's lines up to its "<" or the end of the stream. True when the level, or
+    // one nested in it, met a separator or an item line.
+    short Run();
+
+private:
+    bool Apply(const LayoutLine& line);
+    void ChooseMenu(const std::string& name);
+    void UseMainMenu(const std::string& title);
+    void AlertOnce();
+    void OpenSubmenu(const std::string& title);
+    void SkipBlock();
+    void AppendSeparator();
+    void MoveItem(const std::string& line);
+    bool MoveItemRenamed(const std::string& line);
+
+    LayoutReader& reader_;
+    HMENU source_;
+    HMENU destination_;
+    FinPIVarStringUtf16 name_;
+    bool alertArmed_;
+    TouchedMenus touched_;
+    short result_;
+    const int depth_;
+};
+
+short LayoutLevel::Run() {
+    while (reader_.Next()) {
+        if (!Apply(ClassifyLayoutLine(reader_.Line())))
+            break;
+    }
+    return result_;
+}
+
+// False when the line ends the level. The keywords count whether or not a source menu is
+// known; everything else only while one is.
+bool LayoutLevel::Apply(const LayoutLine& line) {
+    if (line.kind == LayoutLineKind::MenuName) {
+        ChooseMenu(line.argument);
+        return true;
+    }
+    if (line.kind == LayoutLineKind::UseMainMenu) {
+        UseMainMenu(line.argument);
+        return true;
+    }
+    if (!source_) {
+        AlertOnce();
+        return true;
+    }
+    switch (line.kind) {
+    case LayoutLineKind::SubmenuStart:
+        OpenSubmenu(line.argument);
+        return true;
+    case LayoutLineKind::SubmenuEnd:
+        return false;
+    case LayoutLineKind::Separator:
+        AppendSeparator();
+        return true;
+    default:
+        MoveItem(line.argument);
+        return true;
+    }
+}
+
+void LayoutLevel::ChooseMenu(const std::string& name) {
+    FinPIVarStringUtf16 text;
+    if (!ToMenuText(name, text))
+        return;
+    name_ = text;
+    source_ = FinPIMenuUtil::FindItemInMainMenu(HostState::hostWindow, name_.GetText()).menu;
+    alertArmed_ = source_ == nullptr;
+    if (!destination_)
+        destination_ = source_;
+}
+
+void LayoutLevel::UseMainMenu(const std::string& title) {
+    FinPIVarStringUtf16 text;
+    if (!ToMenuText(title, text))
+        return;
+    HMENU popup = AppendNewPopup(GetMenu(HostState::hostWindow), text);
+    destination_ = popup ? popup : source_;
+}
+
+void LayoutLevel::AlertOnce() {
+    if (!alertArmed_)
+        return;
+    ShowMenuNotFound(name_);
+    alertArmed_ = false;
+}
+
+void LayoutLevel::OpenSubmenu(const std::string& title) {
+    if (depth_ == kMaxNestedLevels) {
+        SkipBlock();
+        return;
+    }
+    HMENU submenu = AppendNewPopup(destination_, FinPIVarStringUtf16(title.c_str()));
+    LayoutLevel nested(reader_, source_, submenu, name_, depth_ + 1);
+    if (nested.Run())
+        result_ = 1;
+}
+
+// The block of a submenu start beyond the nesting bound is read up to its matching "<" and has
+// no effect. Its MENUNAME lines change nothing either, so the source menu stays known all
+// through the block and every ">" and "<" in it counts.
+void LayoutLevel::SkipBlock() {
+    uint64_t open = 1;
+    while (open > 0 && reader_.Next()) {
+        const char first = reader_.Line()[0];
+        if (first == '>')
+            ++open;
+        else if (first == '<')
+            --open;
+    }
+}
+
+void LayoutLevel::AppendSeparator() {
+    AppendMenuW(destination_, MF_SEPARATOR, 0, nullptr);
+    result_ = 1;
+}
+
+// The whole line names the item and becomes its text; failing that, "search => new text".
+void LayoutLevel::MoveItem(const std::string& line) {
+    bool moved =
+        FinPIMenuUtil::MoveItemByText(destination_, reader_.Text().GetText(), source_, nullptr);
+    if (!moved)
+        moved = MoveItemRenamed(line);
+    if (moved)
+        touched_[source_] = true;
+    result_ = 1;
+}
+
+// Split at the last "=>"; both sides must hold text.
+bool LayoutLevel::MoveItemRenamed(const std::string& line) {
+    const std::string::size_type arrow = line.rfind("=>");
+    if (arrow == std::string::npos)
+        return false;
+    std::string search = line.substr(0, arrow);
+    std::string replacement = line.substr(arrow + 2);
+    KiteLuaMenu::TrimLayoutLine(search);
+    KiteLuaMenu::TrimLayoutLine(replacement);
+
+    FinPIVarStringUtf16 searchText;
+    FinPIVarStringUtf16 replacementText;
+    if (!ToMenuText(search, searchText) || !ToMenuText(replacement, replacementText))
+        return false;
+    return FinPIMenuUtil::MoveItemByText(destination_, searchText.GetText(), source_,
+                                         replacementText.GetText());
+}
+
+} // namespace
+
+short KiteLuaMenu::ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
+                                 const FinPIVarStringUtf16& name) {
+    LayoutReader reader(stream);
+    LayoutLevel outermost(reader, sourceMenu, destinationMenu, name, 0);
+    return outermost.Run();
+}

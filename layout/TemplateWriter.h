@@ -1,0 +1,37 @@
+// A text-mode output file that takes the place of its target only once it is complete. The
+// lines go to a new temporary file in the target's folder; Commit closes it and moves it over
+// the target when every write and the close succeeded. Until then the target stays as it was,
+// and on any failure the temporary file is removed at once. The first failure is kept as the
+// C runtime's error number, for the message that names the target.
+#pragma once
+
+#include "FinPIPlatform.h"
+
+#include <initializer_list>
+#include <string>
+
+class TemplateWriter {
+public:
+    explicit TemplateWriter(const char* targetPath);
+    ~TemplateWriter();
+    TemplateWriter(const TemplateWriter&) = delete;
+    TemplateWriter& operator=(const TemplateWriter&) = delete;
+
+    // Creates the temporary file and opens it for writing; false when it cannot be made.
+    bool Open();
+    // Writes the pieces one after the other and a line end; nothing once a step has failed.
+    void WriteLine(std::initializer_list<const char*> pieces);
+    // Closes the temporary file and replaces the target with it; false when any step failed.
+    bool Commit();
+
+    int ErrorNumber() const { return errorNumber_; }
+
+private:
+    bool Fail(int errorNumber);
+    void RemoveTemporary();
+
+    std::string targetPath_;
+    std::string temporaryPath_;
+    FinPIPlatform::TextOutputFile file_;
+    int errorNumber_;
+};

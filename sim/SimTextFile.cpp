@@ -1,0 +1,275 @@
+// msvcrt's text-mode file streams over this machine's files. Reading turns CR LF into LF, keeps
+// a lone CR and stops at Ctrl-Z; writing turns every LF into CR LF. Each open, and each write
+// that reaches the file, can be made to fail.
+#include "SimTextFile.h"
+#include "SimInternal.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SimTextFile {
+
+namespace {
+
+// msvcrt's stream buffer.
+const size_t kBufferSize = 4096;
+const int kCtrlZ = 0x1A;
+
+// errno as msvcrt sets it when Windows refuses to open a file.
+int CrtOpenError(int hostError) {
+    switch (hostError) {
+    case ENOENT:
+    case ENOTDIR:
+        return ENOENT;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+        return EACCES;
+    default:
+        return hostError;
+    }
+}
+
+// A descriptor for the file, or -1 with errno set. A folder is never opened as a file.
+int OpenFile(const char* windowsPath, int flags) {
+    if (SimWin::ShouldFail(SimWin::Api::FileOpen)) {
+        errno = EACCES;
+        return -1;
+    }
+    const std::string path = SimWin::HostPath(windowsPath);
+    const int file = open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (file < 0) {
+        errno = CrtOpenError(errno);
+        return -1;
+    }
+    struct stat info;
+    if (fstat(file, &info) == 0 && S_ISDIR(info.st_mode)) {
+        close(file);
+        errno = EACCES;
+        return -1;
+    }
+    return file;
+}
+
+class TextReadBuffer : public std::streambuf {
+public:
+    ~TextReadBuffer() override { Close(); }
+
+    bool IsOpen() const { return file_ >= 0; }
+
+    bool Open(const char* windowsPath) {
+        if (IsOpen())
+            return false;
+        file_ = OpenFile(windowsPath, O_RDONLY);
+        ended_ = false;
+        rawNext_ = rawEnd_ = 0;
+        setg(text_, text_, text_);
+        return IsOpen();
+    }
+
+    bool Close() {
+        if (!IsOpen())
+            return false;
+        const bool closed = close(file_) == 0;
+        file_ = -1;
+        setg(text_, text_, text_);
+        return closed;
+    }
+
+protected:
+    int_type underflow() override {
+        size_t count = 0;
+        while (count < kBufferSize && !ended_) {
+            const int byte = NextRawByte();
+            if (byte < 0 || byte == kCtrlZ) {
+                ended_ = true;
+                break;
+            }
+            if (byte == '\r' && PeekRawByte() == '\n')
+                continue;
+            text_[count++] = static_cast<char>(byte);
+        }
+        setg(text_, text_, text_ + count);
+        return count == 0 ? traits_type::eof() : traits_type::to_int_type(text_[0]);
+    }
+
+private:
+    // The next byte of the file without taking it, or -1 at its end.
+    int PeekRawByte() {
+        if (rawNext_ == rawEnd_ && !FillRaw())
+            return -1;
+        return static_cast<unsigned char>(raw_[rawNext_]);
+    }
+
+    int NextRawByte() {
+        const int byte = PeekRawByte();
+        if (byte >= 0)
+            ++rawNext_;
+        return byte;
+    }
+
+    bool FillRaw() {
+        const ssize_t got = IsOpen() ? read(file_, raw_, sizeof raw_) : 0;
+        rawNext_ = 0;
+        rawEnd_ = got > 0 ? size_t(got) : 0;
+        return rawEnd_ > 0;
+    }
+
+    int file_ = -1;
+    bool ended_ = false;
+    char raw_[kBufferSize];
+    size_t rawNext_ = 0;
+    size_t rawEnd_ = 0;
+    char text_[kBufferSize];
+};
+
+class TextWriteBuffer : public std::streambuf {
+public:
+    TextWriteBuffer() { setp(text_, text_ + kBufferSize); }
+    ~TextWriteBuffer() override { Close(); }
+
+    bool IsOpen() const { return file_ >= 0; }
+
+    bool Open(const char* windowsPath) {
+        if (IsOpen())
+            return false;
+        file_ = OpenFile(windowsPath, O_WRONLY | O_CREAT | O_TRUNC);
+        failed_ = false;
+        setp(text_, text_ + kBufferSize);
+        return IsOpen();
+    }
+
+    // False when the last write or the close fails, or when any earlier write failed.
+    bool Close() {
+        if (!IsOpen())
+            return false;
+        const bool flushed = Flush();
+        const bool closed = close(file_) == 0;
+        file_ = -1;
+        return flushed && closed;
+    }
+
+protected:
+    int_type overflow(int_type character) override {
+        if (!Flush())
+            return traits_type::eof();
+        if (traits_type::eq_int_type(character, traits_type::eof()))
+            return traits_type::not_eof(character);
+        *pptr() = traits_type::to_char_type(character);
+        pbump(1);
+        return character;
+    }
+
+    int sync() override { return Flush() ? 0 : -1; }
+
+private:
+    // Writes out what the stream holds; what a failed write held is lost, as in msvcrt.
+    bool Flush() {
+        if (!IsOpen())
+            return false;
+        const std::string bytes = Translated();
+        setp(text_, text_ + kBufferSize);
+        if (!bytes.empty() && !WriteAll(bytes))
+            failed_ = true;
+        return !failed_;
+    }
+
+    std::string Translated() const {
+        std::string bytes;
+        bytes.reserve(2 * static_cast<size_t>(pptr() - pbase()));
+        for (const char* next = pbase(); next != pptr(); ++next) {
+            if (*next == '\n')
+                bytes += '\r';
+            bytes += *next;
+        }
+        return bytes;
+    }
+
+    bool WriteAll(const std::string& bytes) {
+        if (SimWin::ShouldFail(SimWin::Api::FileWrite)) {
+            errno = ENOSPC;
+            return false;
+        }
+        size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t count = write(file_, bytes.data() + written, bytes.size() - written);
+            if (count < 0 && errno != EINTR)
+                return false;
+            if (count > 0)
+                written += size_t(count);
+        }
+        return true;
+    }
+
+    int file_ = -1;
+    bool failed_ = false;
+    char text_[kBufferSize];
+};
+
+TextReadBuffer& ReadBuffer(const std::unique_ptr<std::streambuf>& buffer) {
+    return static_cast<TextReadBuffer&>(*buffer);
+}
+
+TextWriteBuffer& WriteBuffer(const std::unique_ptr<std::streambuf>& buffer) {
+    return static_cast<TextWriteBuffer&>(*buffer);
+}
+
+} // namespace
+
+Input::Input() : std::istream(nullptr), buffer_(std::make_unique<TextReadBuffer>()) {
+    rdbuf(buffer_.get());
+}
+
+Input::Input(const char* windowsPath) : Input() {
+    open(windowsPath);
+}
+
+Input::~Input() = default;
+
+void Input::open(const char* windowsPath) {
+    if (ReadBuffer(buffer_).Open(windowsPath))
+        clear();
+    else
+        setstate(failbit);
+}
+
+bool Input::is_open() const {
+    return ReadBuffer(buffer_).IsOpen();
+}
+
+void Input::close() {
+    if (!ReadBuffer(buffer_).Close())
+        setstate(failbit);
+}
+
+Output::Output() : std::ostream(nullptr), buffer_(std::make_unique<TextWriteBuffer>()) {
+    rdbuf(buffer_.get());
+}
+
+Output::Output(const char* windowsPath) : Output() {
+    open(windowsPath);
+}
+
+Output::~Output() = default;
+
+void Output::open(const char* windowsPath) {
+    if (WriteBuffer(buffer_).Open(windowsPath))
+        clear();
+    else
+        setstate(failbit);
+}
+
+bool Output::is_open() const {
+    return WriteBuffer(buffer_).IsOpen();
+}
+
+void Output::close() {
+    if (!WriteBuffer(buffer_).Close())
+        setstate(failbit);
+}
+
+} // namespace SimTextFile

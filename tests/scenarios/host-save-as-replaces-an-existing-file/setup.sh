@@ -1,0 +1,1 @@
+printf "old layout\n" > "$SCRATCH_DIR/old.txt"

@@ -1,0 +1,212 @@
+#!/usr/bin/env bash
+# Runs the host scenarios on one build of menuhost and compares what it printed and wrote with
+# what each scenario expects.
+#
+#   run.sh native  build/native/menuhost       [NAME-GLOB]
+#   run.sh windows build/windows/menuhost.exe  [NAME-GLOB]   (runs it with wine; needs DISPLAY)
+#
+# A scenario is a folder here: menu.txt, optional layout.txt (becomes the plug-in folder's
+# KiteLuaMenuLayout.txt), optional args (more host options on one line; {DIR} is the plug-in
+# folder, {TMP} a scratch folder), optional setup.sh (run with PLUGIN_DIR and SCRATCH_DIR set),
+# expected-stdout, expected-stderr, optional expected-exit (default 0), optional
+# expected-files/ (files that must be in the plug-in folder, or under scratch/ in the scratch
+# folder, with these bytes) and optional absent-files (names in the plug-in folder that must not
+# exist). Paths in the output are compared as {DIR} and {TMP}. Two more scenarios are generated
+# here: a menu of 5,000 items that must come back unchanged, and the same menu broken at one line.
+set -uo pipefail
+
+usage() {
+    echo "usage: $0 native|windows HOST [NAME-GLOB]" >&2
+    exit 2
+}
+[[ $# -ge 2 && ($1 == native || $1 == windows) ]] || usage
+build=$1
+host=$(realpath "$2") || usage
+filter=${3:-*}
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ $build == windows ]]; then
+    : "${DISPLAY:?the Windows build needs a display for its windows and dialogs: set DISPLAY}"
+    export WINEDEBUG=${WINEDEBUG:--all}
+    run_host() { wine "$host" "$@"; }
+else
+    run_host() { "$host" "$@"; }
+fi
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/klm-scenarios.XXXXXX")
+trap 'rm -rf "$root"' EXIT
+
+# Wine's convention for this machine's paths: /a/b is Z:\a\b.
+windows_path() {
+    local path="Z:$1"
+    printf '%s' "${path//\//\\}"
+}
+
+# Replaces the scenario's folders, in every form the output may show them, by {DIR} and {TMP}.
+neutralise_paths() { # FILE PLUGIN-DIR SCRATCH-DIR
+    local dir_windows tmp_windows
+    dir_windows=$(windows_path "$2")
+    tmp_windows=$(windows_path "$3")
+    DIR_ESCAPED=${dir_windows//\\/\\\\} DIR_WINDOWS=$dir_windows DIR_HOST=$2 \
+    TMP_ESCAPED=${tmp_windows//\\/\\\\} TMP_WINDOWS=$tmp_windows TMP_HOST=$3 \
+        perl -pi -e '
+            for my $name ("ESCAPED", "WINDOWS", "HOST") {
+                s/\Q$ENV{"DIR_$name"}\E/{DIR}/g;
+                s/\Q$ENV{"TMP_$name"}\E/{TMP}/g;
+            }' "$1"
+}
+
+# What the two builds may print differently: Wine's own notices, and redraws (not reported
+# by every Windows).
+build_neutral() { # FILE
+    if [[ $build == windows ]]; then
+        grep -v -e '^redraw$' -e '^wine: ' "$1"
+    else
+        cat "$1"
+    fi
+}
+
+passed=0
+failed=0
+
+# Checks one scenario; prints what differs and returns non-zero when something does.
+check_scenario() { # SCENARIO-DIR WORK-DIR
+    local scenario=$1 work=$2
+    local plugin="$work/plugin" scratch="$work/scratch" run="$work/run"
+    mkdir -p "$plugin" "$scratch" "$run"
+    cp "$scenario/menu.txt" "$run/menu.txt"
+    [[ -f $scenario/layout.txt ]] && cp "$scenario/layout.txt" "$plugin/KiteLuaMenuLayout.txt"
+
+    local args=() line
+    if [[ -f $scenario/args ]]; then
+        line=$(<"$scenario/args")
+        line=${line//\{DIR\}/$plugin}
+        line=${line//\{TMP\}/$scratch}
+        eval "args=($line)"
+    fi
+    if [[ -f $scenario/setup.sh ]]; then
+        if ! (cd "$run" && PLUGIN_DIR=$plugin SCRATCH_DIR=$scratch bash "$scenario/setup.sh"); then
+            echo "    setup.sh failed"
+            return 1
+        fi
+    fi
+
+    local status
+    (cd "$run" && run_host --menu menu.txt --plugin-dir "$plugin" "${args[@]}" \
+        >"$work/stdout" 2>"$work/stderr")
+    status=$?
+    neutralise_paths "$work/stdout" "$plugin" "$scratch"
+    neutralise_paths "$work/stderr" "$plugin" "$scratch"
+
+    local ok=0 expected_exit=0
+    [[ -f $scenario/expected-exit ]] && expected_exit=$(<"$scenario/expected-exit")
+    if [[ $status != "$expected_exit" ]]; then
+        echo "    exit status $status, expected $expected_exit"
+        ok=1
+    fi
+    diff -u --label expected-stdout --label stdout "$scenario/expected-stdout" "$work/stdout" ||
+        ok=1
+    diff -u --label expected-stderr --label stderr \
+        <(build_neutral "$scenario/expected-stderr") <(build_neutral "$work/stderr") || ok=1
+
+    local expected relative actual
+    if [[ -d $scenario/expected-files ]]; then
+        while IFS= read -r -d '' expected; do
+            relative=${expected#"$scenario/expected-files/"}
+            if [[ $relative == scratch/* ]]; then
+                actual="$scratch/${relative#scratch/}"
+            else
+                actual="$plugin/$relative"
+            fi
+            if [[ ! -f $actual ]]; then
+                echo "    missing file: $relative"
+                ok=1
+            elif ! cmp -s "$expected" "$actual"; then
+                echo "    file differs: $relative"
+                diff -u --text --label "expected $relative" --label "$relative" \
+                    <(od -c "$expected") <(od -c "$actual") | head -40
+                ok=1
+            fi
+        done < <(find "$scenario/expected-files" -type f -print0 | sort -z)
+    fi
+    if [[ -f $scenario/absent-files ]]; then
+        while IFS= read -r relative; do
+            [[ -z $relative ]] && continue
+            if [[ -e $plugin/$relative ]]; then
+                echo "    file should not exist: $relative"
+                ok=1
+            fi
+        done <"$scenario/absent-files"
+    fi
+    return $ok
+}
+
+run_scenario() { # SCENARIO-DIR NAME
+    # shellcheck disable=SC2053
+    [[ $2 == $filter ]] || return 0
+    local report
+    if report=$(check_scenario "$1" "$root/work/$2" 2>&1); then
+        echo "PASS $2"
+        passed=$((passed + 1))
+    else
+        echo "FAIL $2"
+        printf '%s\n' "$report"
+        failed=$((failed + 1))
+    fi
+}
+
+# A bar of 50 menus, each with 4 submenus of 20 items, a separator and 14 more items: 5,000
+# lines, every one an item, in the printed form, with every flag combination and escapes.
+generate_big_menu() {
+    awk 'BEGIN {
+        split("|checked |grayed |disabled |checked grayed |checked disabled |grayed disabled |checked grayed disabled ", flags, "|")
+        id = 1000
+        for (m = 0; m < 50; m++) {
+            printf "menu \"&Menu %d\"\n", m
+            for (s = 0; s < 4; s++) {
+                printf "  menu \"Sub %d.%d \\u0001\"\n", m, s
+                for (i = 0; i < 20; i++) {
+                    printf "    item %d %s\"Script %d \\\"%d\\\"\\tCtrl+%d é\"\n", id, flags[id % 8 + 1], id, i, s
+                    id++
+                }
+            }
+            printf "  sep\n"
+            for (i = 0; i < 14; i++) {
+                printf "  item %d %s\"Command %d \\\\ 中\"\n", id, flags[id % 8 + 1], id
+                id++
+            }
+        }
+    }'
+}
+
+generate_scenarios() {
+    local big="$root/generated/generated-5000-items-round-trip"
+    local broken="$root/generated/generated-5000-items-malformed-line"
+    mkdir -p "$big" "$broken"
+    generate_big_menu >"$big/menu.txt"
+    cp "$big/menu.txt" "$big/expected-stdout"
+    : >"$big/layout.txt"
+    printf 'init 1 flags 0x00000001\nredraw\n' >"$big/expected-stderr"
+
+    # Line 4321 keeps its indentation and gets a flag that does not exist.
+    awk 'NR == 4321 { match($0, /^ */); $0 = substr($0, 1, RLENGTH) "item 12 bold \"x\"" } 1' \
+        "$big/menu.txt" >"$broken/menu.txt"
+    : >"$broken/layout.txt"
+    : >"$broken/expected-stdout"
+    printf '%s\n' 'menuhost: menu.txt:4321: unknown flag "bold" (expected checked, grayed or disabled)' \
+        >"$broken/expected-stderr"
+    echo 2 >"$broken/expected-exit"
+}
+
+for scenario in "$here"/*/; do
+    scenario=${scenario%/}
+    run_scenario "$scenario" "$(basename "$scenario")"
+done
+generate_scenarios
+for scenario in "$root"/generated/*/; do
+    scenario=${scenario%/}
+    run_scenario "$scenario" "$(basename "$scenario")"
+done
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]

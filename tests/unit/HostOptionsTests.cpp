@@ -1,0 +1,90 @@
+// menuhost's command line: what each option sets, and the one-line errors for bad arguments.
+#include "HostOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> kRequired = {"--menu", "m.txt", "--plugin-dir", "/p"};
+
+std::vector<std::string> With(std::vector<std::string> more) {
+    more.insert(more.begin(), kRequired.begin(), kRequired.end());
+    return more;
+}
+
+TEST(HostOptions, DefaultsWithOnlyTheRequiredOptions) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseHostOptions(kRequired, options, error)) << error;
+    EXPECT_EQ("m.txt", options.menuFile);
+    EXPECT_EQ("/p", options.pluginDir);
+    EXPECT_EQ("", options.pluginFile);
+    EXPECT_EQ(0x1B000000u, options.hostVersion);
+    EXPECT_TRUE(options.callVersion);
+    EXPECT_FALSE(options.spanish);
+    EXPECT_FALSE(options.answerYes);
+    EXPECT_EQ(HostOptions::SaveAs::Cancel, options.saveAs);
+}
+
+TEST(HostOptions, EveryOptionSetsItsValue) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(
+        ParseHostOptions(With({"--plugin", "x.fxt", "--host-version", "0x0c00ffff", "--no-version",
+                               "--language", "es", "--answer", "yes", "--save-as", "/s/t.txt"}),
+                         options, error))
+        << error;
+    EXPECT_EQ("x.fxt", options.pluginFile);
+    EXPECT_EQ(0x0C00FFFFu, options.hostVersion);
+    EXPECT_FALSE(options.callVersion);
+    EXPECT_TRUE(options.spanish);
+    EXPECT_TRUE(options.answerYes);
+    EXPECT_EQ(HostOptions::SaveAs::ChosenPath, options.saveAs);
+    EXPECT_EQ("/s/t.txt", options.saveAsPath);
+
+    ASSERT_TRUE(ParseHostOptions(With({"--host-version", "C010000", "--save-as-proposed",
+                                       "--answer", "no", "--language", "en"}),
+                                 options, error))
+        << error;
+    EXPECT_EQ(0x0C010000u, options.hostVersion);
+    EXPECT_EQ(HostOptions::SaveAs::Proposed, options.saveAs);
+    EXPECT_FALSE(options.answerYes);
+    EXPECT_FALSE(options.spanish);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    const char* error;
+};
+
+TEST(HostOptions, BadArgumentsAreRefusedWithOneLine) {
+    const BadCase cases[] = {
+        {{}, "--menu FILE and --plugin-dir DIR are required"},
+        {{"--menu", "m.txt"}, "--menu FILE and --plugin-dir DIR are required"},
+        {{"--plugin-dir", "/p"}, "--menu FILE and --plugin-dir DIR are required"},
+        {With({"--menu"}), "--menu needs a value"},
+        {With({"--verbose"}), "unknown option \"--verbose\""},
+        {With({"extra"}), "unknown option \"extra\""},
+        {With({"--host-version", "0x123456789"}),
+         "--host-version takes a hexadecimal number of up to 8 digits, not \"0x123456789\""},
+        {With({"--host-version", "12G4"}),
+         "--host-version takes a hexadecimal number of up to 8 digits, not \"12G4\""},
+        {With({"--host-version", "0x"}),
+         "--host-version takes a hexadecimal number of up to 8 digits, not \"0x\""},
+        {With({"--language", "fr"}), "--language takes en or es, not \"fr\""},
+        {With({"--answer", "Yes"}), "--answer takes yes or no, not \"Yes\""},
+        {With({"--save-as", "/x", "--save-as-proposed"}),
+         "--save-as and --save-as-proposed exclude each other"},
+    };
+    for (const BadCase& c : cases) {
+        HostOptions options;
+        std::string error;
+        EXPECT_FALSE(ParseHostOptions(c.args, options, error)) << c.error;
+        EXPECT_EQ(c.error, error);
+    }
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+// The test program on the simulated Windows: registered as a module under its Windows name,
+// which carries the plug-in's string table like every module of the simulation.
+#include "TestPlatform.h"
+
+#include "HostState.h"
+#include "SimControl.h"
+
+#include <string>
+
+namespace TestPlatform {
+
+void UseTestModule() {
+    WCHAR name[1024];
+    const DWORD length = GetModuleFileNameW(nullptr, name, 1024);
+    HostState::moduleHandle =
+        SimWin::RegisterModule(std::u16string(reinterpret_cast<const char16_t*>(name), length));
+    SetLanguage(LANG_ENGLISH);
+}
+
+void SetLanguage(LANGID primaryLanguage) {
+    SimWin::SetUiLanguage(primaryLanguage);
+}
+
+HWND CreateTestWindow() {
+    return SimWin::CreateHostWindow();
+}
+
+// The simulation keeps its windows until it is reset; as DestroyWindow would, this destroys
+// the menu bar the window carries.
+void DestroyTestWindow(HWND window) {
+    const HMENU bar = GetMenu(window);
+    SetMenu(window, nullptr);
+    if (bar)
+        DestroyMenu(bar);
+}
+
+} // namespace TestPlatform
