@@ -10,6 +10,8 @@ class FinPIUtil {
 public:
     // Shows string `stringId` in a message box captioned "Finale"; the answer cut to 16 bits.
     static short MessageFromString(HWND owner, short type, int stringId);
+    // Shows a composed text the same way: caption "Finale", no icon; the platform's answer.
+    static int MessageFromText(HWND owner, UINT type, const unsigned short* text);
     // Fills a caller's buffer of 1024 units with the folder of this module, without a trailing
     // backslash, and returns it.
     static unsigned short* ModuleFolder(unsigned short* buffer);

@@ -2,10 +2,14 @@
 
 #include "FinPIVarStringUtf16.h"
 
+int FinPIUtil::MessageFromText(HWND owner, UINT type, const unsigned short* text) {
+    return MessageBoxW(owner, FinPIWide(text),
+                       FinPIWide(reinterpret_cast<const unsigned short*>(u"Finale")), type);
+}
+
 short FinPIUtil::MessageFromString(HWND owner, short type, int stringId) {
     const FinPIVarStringUtf16 text(stringId);
-    const int answer = MessageBoxW(owner, FinPIWide(text.GetText()),
-                                   FinPIWide(reinterpret_cast<const unsigned short*>(u"Finale")),
-                                   static_cast<UINT>(static_cast<unsigned short>(type)));
+    const int answer =
+        MessageFromText(owner, static_cast<UINT>(static_cast<unsigned short>(type)), text.GetText());
     return static_cast<short>(answer);
 }

@@ -10,21 +10,10 @@
 
 namespace {
 
-void ShowMessage(const FinPIVarStringUtf16& text) {
-    MessageBoxW(HostState::hostWindow, FinPIWide(text.GetText()),
-                reinterpret_cast<LPCWSTR>(u"Finale"), MB_OK);
-}
-
-short ReportMenuNotFound(const FinPIVarStringUtf16& name) {
-    const FinPIVarString utf8Name = name.ToUtf8();
-    ShowMessage(FinPIVarStringUtf16::FormatFromString(IDS_MENU_NOT_FOUND, utf8Name.GetText(),
-                                                      utf8Name.GetText()));
-    return false;
-}
-
 short ReportCannotCreate(const char* path, int errorNumber) {
-    ShowMessage(FinPIVarStringUtf16::FormatFromString(
-        IDS_CANNOT_CREATE_FILE, std::strerror(errorNumber), errorNumber, path));
+    const FinPIVarStringUtf16 text = FinPIVarStringUtf16::FormatFromString(
+        IDS_CANNOT_CREATE_FILE, std::strerror(errorNumber), errorNumber, path);
+    FinPIUtil::MessageFromText(HostState::hostWindow, MB_OK, text.GetText());
     return false;
 }
 
@@ -82,8 +71,10 @@ bool WriteScriptItems(TemplateWriter& file, HMENU menu, const FinPIVarStringUtf1
 short KiteLuaMenu::CreateLayoutTemplate(const char* path, const FinPIVarStringUtf16& menuName) {
     FinPIVarStringUtf16 workingName(menuName);
     const HMENU menu = FindScriptMenu(workingName);
-    if (!menu)
-        return ReportMenuNotFound(workingName);
+    if (!menu) {
+        ShowMenuNotFound(workingName);
+        return false;
+    }
 
     TemplateWriter file(path);
     if (!file.Open())

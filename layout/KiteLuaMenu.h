@@ -18,6 +18,9 @@ public:
     static short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
                                const FinPIVarStringUtf16& name);
 
+    // The not-found message: the menu to organise is not in Finale's menu bar.
+    static void ShowMenuNotFound(const FinPIVarStringUtf16& name);
+
     static HMENU FindScriptMenu(FinPIVarStringUtf16& workingName);
     static short CreateLayoutTemplate(const char* path, const FinPIVarStringUtf16& menuName);
     static short CheckLayoutFile();

@@ -38,14 +38,6 @@ HMENU AppendNewPopup(HMENU parent, const FinPIVarStringUtf16& title) {
     return nullptr;
 }
 
-void ShowMenuNotFound(const FinPIVarStringUtf16& name) {
-    const FinPIVarString utf8Name = name.ToUtf8();
-    const FinPIVarStringUtf16 text = FinPIVarStringUtf16::FormatFromString(
-        IDS_MENU_NOT_FOUND, utf8Name.GetText(), utf8Name.GetText());
-    MessageBoxW(HostState::hostWindow, FinPIWide(text.GetText()),
-                reinterpret_cast<LPCWSTR>(u"Finale"), MB_OK);
-}
-
 class LayoutLevel {
 public:
     LayoutLevel(LayoutReader& reader, HMENU source, HMENU destination,
@@ -140,7 +132,7 @@ void LayoutLevel::UseMainMenu(const std::string& title) {
 void LayoutLevel::AlertOnce() {
     if (!alertArmed_)
         return;
-    ShowMenuNotFound(name_);
+    KiteLuaMenu::ShowMenuNotFound(name_);
     alertArmed_ = false;
 }
 

@@ -35,8 +35,9 @@ struct MessageBoxCall {
 void SetMessageBoxHandler(std::function<int(const MessageBoxCall&)> handler);
 
 // The Save-As dialog: the handler sees the record as passed; it returns false for Cancel, or
-// true after writing the chosen path into record.lpstrFile (at most nMaxFile units with the
-// terminator, as the real dialog would). Without a handler the dialog is cancelled.
+// true after writing the chosen path into record.lpstrFile. A path of more than nMaxFile - 1
+// units (up to 32767 fit) is refused as the real dialog refuses it: the call fails and the
+// caller's buffer stays untouched. Without a handler the dialog is cancelled.
 void SetSaveAsHandler(std::function<BOOL(OPENFILENAMEW& record)> handler);
 
 // The language whose string table LoadStringW reads: LANG_ENGLISH or LANG_SPANISH.
@@ -45,7 +46,8 @@ void SetUiLanguage(LANGID primaryLanguage);
 // Registers a loaded module with its Windows file name and returns its handle.
 HMODULE RegisterModule(const std::u16string& windowsFileName);
 
-// Windows path to this machine's path, by Wine's convention: "Z:\a\b" is "/a/b".
+// Windows path (ANSI, as the C runtime takes it) to this machine's path, by Wine's convention:
+// "Z:\a\b" is "/a/b".
 std::string HostPath(const char* windowsPath);
 // This machine's absolute path to the Windows path that Wine would show: "/a/b" is "Z:\a\b".
 std::string WindowsPath(const std::string& hostPath);

@@ -89,7 +89,7 @@ BOOL WINAPI GetSaveFileNameW(LPOPENFILENAMEW record) {
         return FALSE;
 
     const size_t length = PathLength(path);
-    if (length == path.size() || length > record->nMaxFile - 1)
+    if (length > record->nMaxFile - 1)
         return FALSE;
     std::copy(path.begin(), path.begin() + length + 1, record->lpstrFile);
     SetPathOffsets(*record, path, length);

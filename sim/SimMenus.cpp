@@ -162,7 +162,7 @@ template <typename Info> void ReportItem(const MenuItem& item, Info& info) {
     if (mask & MIIM_ID)
         info.wID = item.id;
     // The submenu field is cleared when it is not asked for.
-    if (mask & MIIM_SUBMENU) info.hSubMenu = item.submenu;
+    info.hSubMenu = (mask & MIIM_SUBMENU) ? item.submenu : nullptr;
     if (mask & MIIM_CHECKMARKS) {
         info.hbmpChecked = nullptr;
         info.hbmpUnchecked = nullptr;

@@ -10,7 +10,7 @@ namespace {
 const DWORD kErrorInvalidWindowHandle = 1400;
 
 struct Window {
-    HMENU menu;
+    HMENU menu; // kept when the menu is destroyed, as Windows keeps it
     int redraws;
 };
 
@@ -37,7 +37,6 @@ HMENU WINAPI GetMenu(HWND window) {
     return found ? found->menu : nullptr;
 }
 
-// A menu destroyed while it is the bar stays the window's menu handle, as on Windows.
 BOOL WINAPI SetMenu(HWND window, HMENU menu) {
     Window* const found = WindowOrError(window);
     if (!found)

@@ -66,8 +66,9 @@ bool ReadFile(const std::string& path, std::string& content) {
 void AddDefaultExtension(std::u16string& path, LPCWSTR defaultExtension) {
     const size_t name = path.find_last_of(u'\\');
     const size_t dot = path.find_last_of(u'.');
-    if (!defaultExtension || !*defaultExtension ||
-        (dot != std::u16string::npos && (name == std::u16string::npos || dot > name)))
+    const bool hasExtension =
+        dot != std::u16string::npos && (name == std::u16string::npos || dot > name);
+    if (hasExtension || !defaultExtension || !*defaultExtension)
         return;
     path += u'.';
     path += Text(defaultExtension);

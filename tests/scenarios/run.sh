@@ -69,6 +69,14 @@ build_neutral() { # FILE
 passed=0
 failed=0
 
+# Shows the first differences, if any, and fails when there are some.
+compare() { # NAME EXPECTED ACTUAL
+    local differences
+    differences=$(diff -u --text --label "expected-$1" --label "$1" "$2" "$3") && return 0
+    printf '%s\n' "$differences" | head -n 60
+    return 1
+}
+
 # Checks one scenario; prints what differs and returns non-zero when something does.
 check_scenario() { # SCENARIO-DIR WORK-DIR
     local scenario=$1 work=$2
@@ -104,10 +112,9 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
         echo "    exit status $status, expected $expected_exit"
         ok=1
     fi
-    diff -u --label expected-stdout --label stdout "$scenario/expected-stdout" "$work/stdout" ||
+    compare stdout "$scenario/expected-stdout" "$work/stdout" || ok=1
+    compare stderr <(build_neutral "$scenario/expected-stderr") <(build_neutral "$work/stderr") ||
         ok=1
-    diff -u --label expected-stderr --label stderr \
-        <(build_neutral "$scenario/expected-stderr") <(build_neutral "$work/stderr") || ok=1
 
     local expected relative actual
     if [[ -d $scenario/expected-files ]]; then
@@ -123,8 +130,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
                 ok=1
             elif ! cmp -s "$expected" "$actual"; then
                 echo "    file differs: $relative"
-                diff -u --text --label "expected $relative" --label "$relative" \
-                    <(od -c "$expected") <(od -c "$actual") | head -40
+                compare "$relative" <(od -c "$expected") <(od -c "$actual")
                 ok=1
             fi
         done < <(find "$scenario/expected-files" -type f -print0 | sort -z)

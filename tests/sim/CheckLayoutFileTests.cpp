@@ -1,5 +1,6 @@
 // The first-run check as the user meets it: every way a missing layout file is reported, asked
-// about, and replaced by a template, and when the menu is organised in the same run.
+// about and replaced by a template, and when the answer lets the start go on to organise the
+// menu in the same run.
 #include "FirstRunFixture.h"
 
 #include "KiteLuaMenu.h"

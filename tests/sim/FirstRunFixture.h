@@ -3,7 +3,6 @@
 // shows them, and the files that end up in a folder.
 #pragma once
 
-#include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "MenuFixture.h"
 #include "SimControl.h"

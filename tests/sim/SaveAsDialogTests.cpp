@@ -47,8 +47,11 @@ protected:
         SimWin::Reset();
         HostState::moduleHandle =
             SimWin::RegisterModule(u"C:\\Finale\\Plug-ins\\KiteLuaMenuWin.fxt");
+        // Finale's window exists, yet the dialog must not be owned by it.
+        HostState::hostWindow = SimWin::CreateHostWindow();
         Answer(FALSE, u"");
     }
+    void TearDown() override { HostState::hostWindow = nullptr; }
 
     // Every dialog is recorded; a confirmed one returns `path` as the user's choice.
     void Answer(BOOL confirm, const std::u16string& path) {
