@@ -8,7 +8,6 @@
 #include "HostState.h"
 #include "LayoutLine.h"
 #include "LayoutReader.h"
-#include "StringIds.h"
 #include "TouchedMenus.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native unit tests and scenarios, the same again
-# under AddressSanitizer and UBSan, and the Windows build's unit tests and scenarios under Wine.
+# under AddressSanitizer and UBSan, the Windows build's unit tests and scenarios under Wine,
+# and the layout fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh native-sanitize
@@ -8,3 +9,6 @@ bash scripts/build.sh native-sanitize
 ctest --preset native
 ctest --preset native-sanitize
 bash scripts/with-display.sh ctest --preset windows
+
+# The layout fuzz target, for a bounded time; scripts/fuzz.sh SECONDS runs it longer.
+bash scripts/fuzz.sh 60
