@@ -42,6 +42,9 @@ TemplateWriter::~TemplateWriter() {
 }
 
 bool TemplateWriter::Open() {
+    // Room for the name is made first: once the temporary file exists, nothing may fail
+    // before the writer owns it and removes it again on failure.
+    temporaryPath_.reserve(MAX_PATH);
     char temporaryPath[MAX_PATH] = {};
     if (GetTempFileNameA(FolderOf(targetPath_).c_str(), "klm", 0, temporaryPath) == 0)
         return Fail(CRuntimeErrorOf(GetLastError()));
