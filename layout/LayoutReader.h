@@ -4,12 +4,13 @@
 
 #include "FinPIVarStringUtf16.h"
 
+#include <cstdint>
 #include <istream>
 #include <string>
 
 class LayoutReader {
 public:
-    explicit LayoutReader(std::istream& stream) : stream_(stream), atStart_(true) {}
+    explicit LayoutReader(std::istream& stream) : stream_(stream), lineNumber_(0) {}
     LayoutReader(const LayoutReader&) = delete;
     LayoutReader& operator=(const LayoutReader&) = delete;
 
@@ -20,10 +21,12 @@ public:
     const std::string& Line() const { return line_; }
     // The normalised line as UTF-16, never empty.
     const FinPIVarStringUtf16& Text() const { return text_; }
+    // The number of the current line among all the lines read, blank ones included; from 1.
+    uint64_t LineNumber() const { return lineNumber_; }
 
 private:
     std::istream& stream_;
-    bool atStart_;
+    uint64_t lineNumber_;
     std::string line_;
     FinPIVarStringUtf16 text_;
 };

@@ -6,7 +6,9 @@
 
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
+#include "ItemMatches.h"
 #include "LayoutLine.h"
+#include "LayoutObserver.h"
 #include "LayoutReader.h"
 #include "TouchedMenus.h"
 
@@ -42,13 +44,15 @@ public:
     LayoutLevel(LayoutReader& reader, HMENU source, HMENU destination,
                 const FinPIVarStringUtf16& name, int depth)
         : reader_(reader), source_(source), destination_(destination ? destination : source),
-          name_(name), alertArmed_(true), result_(0), depth_(depth) {}
+          name_(name), alertArmed_(true), result_(0), depth_(depth), closed_(false) {}
     LayoutLevel(const LayoutLevel&) = delete;
     LayoutLevel& operator=(const LayoutLevel&) = delete;
 
     // Reads the level's lines up to its "<" or the end of the stream. True when the level, or
     // one nested in it, met a separator or an item line.
     short Run();
+    // True once the level has ended at its "<".
+    bool Closed() const { return closed_; }
 
 private:
     bool Apply(const LayoutLine& line);
@@ -60,6 +64,9 @@ private:
     void AppendSeparator();
     void MoveItem(const std::string& line);
     bool MoveItemRenamed(const std::string& line);
+    bool MoveNamedItem(const unsigned short* search, const unsigned short* replacement);
+    bool MoveObservedItem(LayoutObserver& observer, const unsigned short* search,
+                          const unsigned short* replacement);
 
     LayoutReader& reader_;
     HMENU source_;
@@ -69,12 +76,15 @@ private:
     TouchedMenus touched_;
     short result_;
     const int depth_;
+    bool closed_;
 };
 
 short LayoutLevel::Run() {
     while (reader_.Next()) {
-        if (!Apply(ClassifyLayoutLine(reader_.Line())))
+        if (!Apply(ClassifyLayoutLine(reader_.Line()))) {
+            closed_ = true;
             break;
+        }
     }
     return result_;
 }
@@ -91,6 +101,8 @@ bool LayoutLevel::Apply(const LayoutLine& line) {
         return true;
     }
     if (!source_) {
+        if (LayoutObserver* const observer = LayoutObserver::Installed())
+            observer->LinePassedOver(reader_.LineNumber());
         AlertOnce();
         return true;
     }
@@ -110,40 +122,67 @@ bool LayoutLevel::Apply(const LayoutLine& line) {
 }
 
 void LayoutLevel::ChooseMenu(const std::string& name) {
+    LayoutObserver* const observer = LayoutObserver::Installed();
     FinPIVarStringUtf16 text;
-    if (!ToMenuText(name, text))
+    if (!ToMenuText(name, text)) {
+        if (observer)
+            observer->KeywordWithoutText(reader_.LineNumber());
         return;
+    }
     name_ = text;
     source_ = FinPIMenuUtil::FindItemInMainMenu(HostState::hostWindow, name_.GetText()).menu;
     alertArmed_ = source_ == nullptr;
     if (!destination_)
         destination_ = source_;
+    if (observer)
+        observer->MenuChosen(reader_.LineNumber(), name_.GetText(), source_);
 }
 
 void LayoutLevel::UseMainMenu(const std::string& title) {
+    LayoutObserver* const observer = LayoutObserver::Installed();
     FinPIVarStringUtf16 text;
-    if (!ToMenuText(title, text))
+    if (!ToMenuText(title, text)) {
+        if (observer)
+            observer->KeywordWithoutText(reader_.LineNumber());
         return;
+    }
     HMENU popup = AppendNewPopup(GetMenu(HostState::hostWindow), text);
     destination_ = popup ? popup : source_;
+    if (observer)
+        observer->MainMenuAdded(reader_.LineNumber(), popup);
 }
 
+// An installed observer may report the message in place of the message box.
 void LayoutLevel::AlertOnce() {
     if (!alertArmed_)
         return;
-    KiteLuaMenu::ShowMenuNotFound(name_);
+    LayoutObserver* const observer = LayoutObserver::Installed();
+    if (!observer || !observer->ReportsMenuNotFound(reader_.LineNumber(), name_.GetText()))
+        KiteLuaMenu::ShowMenuNotFound(name_);
     alertArmed_ = false;
 }
 
 void LayoutLevel::OpenSubmenu(const std::string& title) {
+    LayoutObserver* const observer = LayoutObserver::Installed();
+    const uint64_t line = reader_.LineNumber();
     if (depth_ == kMaxNestedLevels) {
         SkipBlock();
+        if (observer)
+            observer->NestingCut(line, reader_.LineNumber());
         return;
     }
     HMENU submenu = AppendNewPopup(destination_, FinPIVarStringUtf16(title.c_str()));
-    LayoutLevel nested(reader_, source_, submenu, name_, depth_ + 1);
-    if (nested.Run())
-        result_ = 1;
+    if (observer)
+        observer->SubmenuOpened(line, submenu);
+    bool closed = false;
+    {
+        LayoutLevel nested(reader_, source_, submenu, name_, depth_ + 1);
+        if (nested.Run())
+            result_ = 1;
+        closed = nested.Closed();
+    }
+    if (observer)
+        observer->SubmenuClosed(line, closed ? reader_.LineNumber() : 0, submenu);
 }
 
 // The block of a submenu start beyond the nesting bound is read up to its matching "<" and has
@@ -167,12 +206,14 @@ void LayoutLevel::AppendSeparator() {
 
 // The whole line names the item and becomes its text; failing that, "search => new text".
 void LayoutLevel::MoveItem(const std::string& line) {
-    bool moved =
-        FinPIMenuUtil::MoveItemByText(destination_, reader_.Text().GetText(), source_, nullptr);
+    // The entry is made before the move: making it can fail for want of memory, and a move
+    // that is not recorded would leave its emptied source menu in place.
+    bool& touched = touched_[source_];
+    bool moved = MoveNamedItem(reader_.Text().GetText(), nullptr);
     if (!moved)
         moved = MoveItemRenamed(line);
     if (moved)
-        touched_[source_] = true;
+        touched = true;
     result_ = 1;
 }
 
@@ -190,8 +231,31 @@ bool LayoutLevel::MoveItemRenamed(const std::string& line) {
     FinPIVarStringUtf16 replacementText;
     if (!ToMenuText(search, searchText) || !ToMenuText(replacement, replacementText))
         return false;
-    return FinPIMenuUtil::MoveItemByText(destination_, searchText.GetText(), source_,
-                                         replacementText.GetText());
+    return MoveNamedItem(searchText.GetText(), replacementText.GetText());
+}
+
+bool LayoutLevel::MoveNamedItem(const unsigned short* search, const unsigned short* replacement) {
+    if (LayoutObserver* const observer = LayoutObserver::Installed())
+        return MoveObservedItem(*observer, search, replacement);
+    return FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement);
+}
+
+// The same move, with a search of its own beforehand: what it will take, and what else the
+// text names.
+bool LayoutLevel::MoveObservedItem(LayoutObserver& observer, const unsigned short* search,
+                                   const unsigned short* replacement) {
+    const ItemMatches matches = FindItemMatches(source_, search);
+    const UINT id =
+        matches.first.menu ? GetMenuItemID(matches.first.menu, matches.first.position) : 0;
+    const HMENU from = matches.first.menu;
+    if (!FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement)) {
+        observer.NothingFound(reader_.LineNumber(), search, source_);
+        return false;
+    }
+    const MovedItem item = {
+        id, from, destination_, search, replacement ? replacement : search, matches.others};
+    observer.ItemMoved(reader_.LineNumber(), item);
+    return true;
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+// Every item of a menu that a search text of an item line names, for an observer of the
+// interpreter: the one that FinPIMenuUtil::MoveItemByText takes and how many others there are.
+#pragma once
+
+#include "MenuLocation.h"
+
+#include <cstdint>
+
+struct ItemMatches {
+    MenuLocation first;
+    uint64_t others;
+};
+
+// The same walk as the move's search: depth-first, items that are not submenus, "&" removed
+// from `search`; but it goes on to the end of the menu.
+ItemMatches FindItemMatches(HMENU menu, const unsigned short* search);

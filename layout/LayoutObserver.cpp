@@ -1,0 +1,3 @@
+#include "LayoutObserver.h"
+
+LayoutObserver* LayoutObserver::installed_ = nullptr;

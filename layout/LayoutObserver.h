@@ -1,0 +1,68 @@
+// What the layout interpreter did with each line of a layout, for a tool that explains a layout
+// to its author. The plug-in installs no observer: then every event costs one test of a null
+// pointer, nothing extra is searched, and the interpreter behaves exactly as it always does.
+// Lines are numbered from 1, counting every line the stream gives, blank ones included.
+#pragma once
+
+#include "FinPIPlatform.h"
+
+#include <cstdint>
+#include <string>
+
+// An item that an item line moved.
+struct MovedItem {
+    UINT id;
+    HMENU from;
+    HMENU to;
+    // The text the item was looked for by, as the line gives it ("&" included), and its new one.
+    const unsigned short* search;
+    const unsigned short* newText;
+    // How many more items of the source menu the search text names besides the one it took.
+    uint64_t othersNamed;
+};
+
+class LayoutObserver {
+public:
+    virtual ~LayoutObserver() {}
+
+    // Null uninstalls. The observer must outlive every interpreter run while it is installed.
+    static void Install(LayoutObserver* observer) { installed_ = observer; }
+    static LayoutObserver* Installed() { return installed_; }
+
+    // A line as the stream gave it, before anything is removed from it.
+    virtual void LineRead(uint64_t /*line*/, const std::string& /*text*/) {}
+    virtual void ByteOrderMarkSkipped(uint64_t /*line*/) {}
+    // The line is not valid UTF-8, so its texts are read in the ANSI code page; `text` is the
+    // normalised line as read.
+    virtual void AnsiTextRead(uint64_t /*line*/, const unsigned short* /*text*/) {}
+    // The line holds something, but nothing that converts to a text; it is passed over.
+    virtual void LineWithoutText(uint64_t /*line*/) {}
+    // A MENUNAME or USEMAINMENU line whose argument gives no text; it does nothing.
+    virtual void KeywordWithoutText(uint64_t /*line*/) {}
+    // A MENUNAME line searched for `name`; `menu` holds the item found, null for none.
+    virtual void MenuChosen(uint64_t /*line*/, const unsigned short* /*name*/, HMENU /*menu*/) {}
+    // A USEMAINMENU line added `popup` to the menu bar; null when it could not be made.
+    virtual void MainMenuAdded(uint64_t /*line*/, HMENU /*popup*/) {}
+    // A line passed over because its level knows no menu to organise.
+    virtual void LinePassedOver(uint64_t /*line*/) {}
+    // The not-found message naming `name` is due. True when the observer reports it itself, in
+    // place of the message box.
+    virtual bool ReportsMenuNotFound(uint64_t /*line*/, const unsigned short* /*name*/) {
+        return false;
+    }
+    // A submenu block begins; `submenu` is null when no popup could be made for it.
+    virtual void SubmenuOpened(uint64_t /*line*/, HMENU /*submenu*/) {}
+    // The block opened at `openLine` ended at its "<" on `closeLine`, or with the file
+    // (`closeLine` 0). Its level's emptied source menus have been pruned.
+    virtual void SubmenuClosed(uint64_t /*openLine*/, uint64_t /*closeLine*/, HMENU /*submenu*/) {}
+    // A submenu start beyond the nesting bound: lines `firstLine` to `lastLine` were skipped.
+    virtual void NestingCut(uint64_t /*firstLine*/, uint64_t /*lastLine*/) {}
+    virtual void ItemMoved(uint64_t /*line*/, const MovedItem& /*item*/) {}
+    // One search of an item line moved nothing out of `source`: it found nothing, or the
+    // platform refused the move. A line with a rename side can report both of its searches.
+    virtual void NothingFound(uint64_t /*line*/, const unsigned short* /*search*/,
+                              HMENU /*source*/) {}
+
+private:
+    static LayoutObserver* installed_;
+};
