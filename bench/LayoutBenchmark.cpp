@@ -1,64 +1,55 @@
-// How long the interpreter takes to rearrange a Lua menu of N scripts, against the floor: one
-// pass that reads every script's text once and moves it once, the least any rearrangement does.
-// Runs on the simulated Windows; menuhost.exe --time gives the same figures under Wine.
+// How long the interpreter takes to rearrange a Lua menu of N scripts, against the floor: each
+// script's text read once and the script moved once, the least any rearrangement does. Runs on
+// the simulated Windows; scripts/bench.sh also times the same layouts under Wine.
 
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
+#include "ScriptMenu.h"
 #include "SimControl.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
-std::string ScriptText(int index) {
-    char text[64];
-    std::snprintf(text, sizeof text, "Script %05d: Beam Selected Region", index);
-    return text;
+LPCWSTR Wide(const char16_t* text) {
+    return reinterpret_cast<LPCWSTR>(text);
 }
 
-std::u16string Utf16(const std::string& ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-}
-
-LPCWSTR Wide(const std::u16string& text) {
-    return reinterpret_cast<LPCWSTR>(text.c_str());
-}
-
-// A Finale-like bar: five menus in front, then "Plug-ins" holding the Lua plug-in's menu.
+// A Finale-like bar on a fresh simulation: five menus in front, then "Plug-ins" holding the
+// Lua plug-in's menu.
 struct LuaMenuBar {
     HWND window;
     HMENU lua;
 
     explicit LuaMenuBar(int scripts) {
         SimWin::Reset();
+        FinPIMenuUtil::ForgetRememberedTopMenu();
         window = SimWin::CreateHostWindow();
         const HMENU bar = CreateMenu();
-        for (const char16_t* name : {u"File", u"Edit", u"Utilities", u"View", u"Document"}) {
+        for (const char16_t* name : {u"&File", u"&Edit", u"&Utilities", u"&View", u"&Document"}) {
             const HMENU menu = CreatePopupMenu();
             AppendMenuW(menu, MF_STRING, 1, Wide(u"Item"));
             AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), Wide(name));
         }
         const HMENU plugins = CreatePopupMenu();
-        lua = CreatePopupMenu();
-        for (int index = 0; index < scripts; ++index)
-            AppendMenuW(lua, MF_STRING, 10000 + index, Wide(Utf16(ScriptText(index))));
-        AppendMenuW(lua, MF_STRING, 9999, Wide(u"Kite Lua..."));
+        lua = ScriptMenu::Build(scripts);
         AppendMenuW(plugins, MF_POPUP, reinterpret_cast<UINT_PTR>(lua), Wide(u"Kite Lua"));
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(plugins), Wide(u"Plug-ins"));
         SetMenu(window, bar);
         HostState::hostWindow = window;
-        FinPIMenuUtil::ForgetRememberedTopMenu();
     }
 };
 
 enum class Layout { Template, ReverseInPlace, Renames };
 
+// The shapes that scripts/bench.sh writes for Wine: the template, the template's script lines
+// reversed without USEMAINMENU, and the template with every script renamed.
 std::string MakeLayout(Layout kind, int scripts) {
     std::string layout = "MENUNAME    Kite Lua\n";
     if (kind != Layout::ReverseInPlace)
@@ -66,7 +57,7 @@ std::string MakeLayout(Layout kind, int scripts) {
     layout += "\n>Scripts\n";
     for (int line = 0; line < scripts; ++line) {
         const int index = kind == Layout::ReverseInPlace ? scripts - 1 - line : line;
-        layout += "\t" + ScriptText(index);
+        layout += "\t" + ScriptMenu::ScriptText(index);
         if (kind == Layout::Renames)
             layout += " => Renamed " + std::to_string(index);
         layout += "\n";
@@ -74,21 +65,43 @@ std::string MakeLayout(Layout kind, int scripts) {
     return layout + "<\n-\nKite Lua...\n";
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void PerUnit(benchmark::State& state, const char* name, double units) {
+    state.counters[name] = benchmark::Counter(units, benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
+// What the start routine does with the layout: the search for the Lua plug-in's menu, then
+// the interpreter over the whole file.
 void RunLayout(benchmark::State& state, Layout kind) {
     const int scripts = static_cast<int>(state.range(0));
     const std::string layout = MakeLayout(kind, scripts);
     const FinPIVarStringUtf16 name("Kite Lua");
     for (auto _ : state) {
-        state.PauseTiming();
-        LuaMenuBar bar(scripts);
+        const LuaMenuBar bar(scripts);
         std::istringstream stream(layout);
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         const HMENU source = FinPIMenuUtil::FindItemInMainMenu(bar.window, name.GetText()).menu;
         KiteLuaMenu::ProcessLayout(stream, source, nullptr, name);
+        state.SetIterationTime(SecondsSince(start));
     }
-    state.counters["ns_per_line"] = benchmark::Counter(
-        static_cast<double>(scripts + 7) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    PerUnit(state, "ns_per_line",
+            static_cast<double>(std::count(layout.begin(), layout.end(), '\n')));
+}
+
+void BM_Floor(benchmark::State& state) {
+    const int scripts = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const LuaMenuBar bar(scripts);
+        const HMENU destination = CreatePopupMenu();
+        const auto start = std::chrono::steady_clock::now();
+        ScriptMenu::MoveEveryScript(bar.lua, scripts, destination);
+        state.SetIterationTime(SecondsSince(start));
+    }
+    PerUnit(state, "ns_per_script", scripts);
 }
 
 void BM_TemplateLayout(benchmark::State& state) {
@@ -101,31 +114,15 @@ void BM_EveryLineARename(benchmark::State& state) {
     RunLayout(state, Layout::Renames);
 }
 
-// The floor: every script's text read once and the script moved once.
-void BM_Floor(benchmark::State& state) {
-    const int scripts = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        LuaMenuBar bar(scripts);
-        const HMENU destination = CreatePopupMenu();
-        state.ResumeTiming();
-        unsigned short text[FinPIMenuUtil::kItemTextUnits];
-        for (int index = 0; index < scripts; ++index) {
-            GetMenuStringW(bar.lua, 0, reinterpret_cast<LPWSTR>(text),
-                           FinPIMenuUtil::kItemTextMaxCount, MF_BYPOSITION);
-            AppendMenuW(destination, MF_STRING, GetMenuItemID(bar.lua, 0),
-                        reinterpret_cast<LPCWSTR>(text));
-            DeleteMenu(bar.lua, 0, MF_BYPOSITION);
-        }
-        benchmark::DoNotOptimize(text);
-    }
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(100)->Arg(1000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
-BENCHMARK(BM_Floor)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TemplateLayout)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReverseInPlace)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EveryLineARename)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->Apply(Sizes);
+BENCHMARK(BM_TemplateLayout)->Apply(Sizes);
+BENCHMARK(BM_ReverseInPlace)->Apply(Sizes);
+BENCHMARK(BM_EveryLineARename)->Apply(Sizes);
 
 BENCHMARK_MAIN();

@@ -58,4 +58,10 @@ std::string RedrawLine() {
     return "redraw\n";
 }
 
+std::string TimeLine(double milliseconds) {
+    char line[64];
+    std::snprintf(line, sizeof line, "time-ms %.1f\n", milliseconds);
+    return line;
+}
+
 } // namespace HostEvents

@@ -1,5 +1,6 @@
 // The host's standard-error lines, one per event the plug-in causes: its message boxes, its
-// Save-As dialogs, the result of initialisation and the redraws of the host's menu bar.
+// Save-As dialogs, the result of initialisation and the redraws of the host's menu bar; with
+// --time also the duration of the deferred start.
 #pragma once
 
 #include "FinPIPlatform.h"
@@ -19,5 +20,7 @@ std::string SaveAsLine(const OPENFILENAMEW& record);
 // init RESULT flags 0xXXXXXXXX
 std::string InitLine(uint32_t result, uint32_t flags);
 std::string RedrawLine();
+// time-ms N.N: how long the deferred start took, in milliseconds with one decimal.
+std::string TimeLine(double milliseconds);
 
 } // namespace HostEvents

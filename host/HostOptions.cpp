@@ -77,6 +77,8 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
             options.callVersion = false;
         } else if (option == "--save-as-proposed") {
             proposed = true;
+        } else if (option == "--time") {
+            options.time = true;
         } else if (!TakesValue(option)) {
             error = "unknown option \"" + option + "\"";
             return false;

@@ -18,6 +18,8 @@ struct HostOptions {
     bool answerYes = false;
     SaveAs saveAs = SaveAs::Cancel;
     std::string saveAsPath;
+    // --time: report on standard error how long the plug-in's deferred start took.
+    bool time = false;
 };
 
 // Reads the arguments after the program name. False for bad arguments, with a one-line

@@ -4,9 +4,11 @@
 #include "SimInternal.h"
 
 #include <algorithm>
+#include <list>
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -22,11 +24,30 @@ struct MenuItem {
     UINT state;    // MF_GRAYED, MF_DISABLED and MF_CHECKED bits
     UINT id;       // for a popup item, its submenu's handle cut to 32 bits
     HMENU submenu; // null for a leaf
-    std::u16string text;
+    std::list<std::u16string>::iterator text;
 };
+static_assert(std::is_trivially_copyable<MenuItem>::value, "items move as plain bytes");
 
+// As in Windows, the items are plain records in one array and their texts lie elsewhere, so
+// that a deletion moves the records after it up as one block of bytes and no text moves. An
+// allocation that fails leaves no half-made item.
 struct Menu {
     std::vector<MenuItem> items;
+    std::list<std::u16string> texts;
+
+    // The text's node joins the menu's texts only once the item stands in the array.
+    void Append(MenuItem item, std::u16string text) {
+        std::list<std::u16string> node;
+        node.push_back(std::move(text));
+        item.text = node.begin();
+        items.push_back(item);
+        texts.splice(texts.end(), node);
+    }
+
+    void Erase(size_t position) {
+        texts.erase(items[position].text);
+        items.erase(items.begin() + position);
+    }
 };
 
 std::map<uintptr_t, Menu> menus;
@@ -41,6 +62,7 @@ struct ItemRef {
     size_t position;
 
     MenuItem& Item() const { return menu->items[position]; }
+    const std::u16string& Text() const { return *Item().text; }
 };
 
 std::optional<ItemRef> FindByPosition(HMENU handle, UINT position) {
@@ -139,7 +161,8 @@ bool MaskValid(UINT mask) {
     return !(mask & MIIM_TYPE) || !(mask & (MIIM_FTYPE | MIIM_STRING | MIIM_BITMAP));
 }
 
-template <typename Info> void ReportItem(const MenuItem& item, Info& info) {
+template <typename Info> void ReportItem(const ItemRef& found, Info& info) {
+    const MenuItem& item = found.Item();
     const UINT mask = info.fMask;
     const bool hasBitmapField = info.cbSize == kItemInfoSize;
     if (mask & MIIM_TYPE) {
@@ -150,13 +173,13 @@ template <typename Info> void ReportItem(const MenuItem& item, Info& info) {
             info.dwTypeData = nullptr;
             info.cch = 0;
         } else {
-            ReportText(item.text, info);
+            ReportText(found.Text(), info);
         }
     }
     if (mask & MIIM_FTYPE)
         info.fType = item.type;
     if (mask & MIIM_STRING)
-        ReportText(item.text, info);
+        ReportText(found.Text(), info);
     if (mask & MIIM_STATE)
         info.fState = item.state;
     if (mask & MIIM_ID)
@@ -184,7 +207,7 @@ template <typename Info> BOOL GetItemInfo(HMENU menu, UINT item, BOOL byPosition
         SetLastError(ERROR_MENU_ITEM_NOT_FOUND);
         return FALSE;
     }
-    ReportItem(found->Item(), *info);
+    ReportItem(*found, *info);
     return TRUE;
 }
 
@@ -210,7 +233,7 @@ BOOL TakeItem(HMENU menu, UINT item, UINT flags, bool destroySubmenu) {
     if (!found)
         return FALSE;
     const HMENU submenu = found->Item().submenu;
-    found->menu->items.erase(found->menu->items.begin() + found->position);
+    found->menu->Erase(found->position);
     if (destroySubmenu && submenu)
         DestroyMenu(submenu);
     return TRUE;
@@ -256,7 +279,7 @@ BOOL WINAPI AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR newI
     Menu* const target = FindMenu(menu);
     if (!target)
         return FALSE;
-    MenuItem item{MFT_STRING, flags & kStateFlags, UINT(idNewItem), nullptr, std::u16string()};
+    MenuItem item{MFT_STRING, flags & kStateFlags, UINT(idNewItem), nullptr, {}};
     if (flags & MF_POPUP) {
         item.submenu = reinterpret_cast<HMENU>(idNewItem);
         // A popup handle that names no menu is taken all the same, leaving an error code behind.
@@ -265,13 +288,12 @@ BOOL WINAPI AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR newI
     }
     // An item without text is a separator, marked grayed and disabled; a separator's text is
     // dropped.
-    if ((flags & MF_SEPARATOR) || !newItem) {
+    const bool separator = (flags & MF_SEPARATOR) || !newItem;
+    if (separator) {
         item.type = MFT_SEPARATOR;
         item.state |= MFS_GRAYED;
-    } else {
-        item.text = TextOf(newItem);
     }
-    target->items.push_back(std::move(item));
+    target->Append(item, separator ? std::u16string() : TextOf(newItem));
     return TRUE;
 }
 
@@ -308,7 +330,7 @@ int WINAPI GetMenuStringW(HMENU menu, UINT item, LPWSTR buffer, int maxCount, UI
         SetLastError(ERROR_MENU_ITEM_NOT_FOUND);
         return 0;
     }
-    const std::u16string& text = found->Item().text;
+    const std::u16string& text = found->Text();
     if (!buffer || maxCount == 0)
         return int(text.size());
     // A negative maximum is read as an unsigned one: no limit at all.

@@ -12,6 +12,7 @@
 #include "SimControl.h"
 #include "Utf8.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -129,8 +130,13 @@ void StartPlugin(const HostOptions& options, const HostFile& pluginDir, HWND win
     uint32_t flags = 0;
     const uint32_t result = FinaleExtensionInit(window, &flags);
     HostOutput::WriteEvent(HostEvents::InitLine(result, flags));
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     for (int round = 0; round < kMaxTimerRounds && SimWin::ActiveTimerCount() > 0; ++round)
         SimWin::PumpTimers();
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
+    if (options.time)
+        HostOutput::WriteEvent(HostEvents::TimeLine(elapsed.count()));
 }
 
 int Run(const HostOptions& options) {

@@ -113,18 +113,33 @@ HWND CreateHostWindow() {
     return window;
 }
 
+double MillisecondsSince(const LARGE_INTEGER& start) {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
+           static_cast<double>(frequency.QuadPart);
+}
+
 // Until the plug-in's own timer message has been dispatched: its routine is the deferred start.
-void RunUntilStarted(HWND window) {
+// Returns how long dispatching that message took, in milliseconds.
+double RunUntilStarted(HWND window) {
     SetTimer(window, kTimeoutTimer, kTimeoutMilliseconds, nullptr);
+    double milliseconds = 0;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         const bool pluginTimer = message.message == WM_TIMER && message.hwnd == nullptr &&
                                  !DialogAnswers::IsOwnTimer(message);
+        LARGE_INTEGER start;
+        QueryPerformanceCounter(&start);
         DispatchMessageW(&message);
-        if (pluginTimer)
+        if (pluginTimer) {
+            milliseconds = MillisecondsSince(start);
             break;
+        }
     }
     KillTimer(window, kTimeoutTimer);
+    return milliseconds;
 }
 
 DialogAnswers::SaveAsScope::Outcome SaveAsOutcome(HostOptions::SaveAs saveAs) {
@@ -191,7 +206,9 @@ int StartPlugin(const HostOptions& options, HMODULE plugin, HWND window) {
     uint32_t flags = 0;
     const uint32_t result = init(window, &flags);
     HostOutput::WriteEvent(HostEvents::InitLine(result, flags));
-    RunUntilStarted(window);
+    const double milliseconds = RunUntilStarted(window);
+    if (options.time)
+        HostOutput::WriteEvent(HostEvents::TimeLine(milliseconds));
     return 0;
 }
 

@@ -1,4 +1,6 @@
-// menuhost's command line: what each option sets, and the one-line errors for bad arguments.
+// menuhost's command line: what each option sets, the one-line errors for bad arguments, and
+// the line that --time adds.
+#include "HostEvents.h"
 #include "HostOptions.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +29,16 @@ TEST(HostOptions, DefaultsWithOnlyTheRequiredOptions) {
     EXPECT_FALSE(options.spanish);
     EXPECT_FALSE(options.answerYes);
     EXPECT_EQ(HostOptions::SaveAs::Cancel, options.saveAs);
+    EXPECT_FALSE(options.time);
 }
 
 TEST(HostOptions, EveryOptionSetsItsValue) {
     HostOptions options;
     std::string error;
-    ASSERT_TRUE(
-        ParseHostOptions(With({"--plugin", "x.fxt", "--host-version", "0x0c00ffff", "--no-version",
-                               "--language", "es", "--answer", "yes", "--save-as", "/s/t.txt"}),
-                         options, error))
+    ASSERT_TRUE(ParseHostOptions(
+        With({"--plugin", "x.fxt", "--host-version", "0x0c00ffff", "--no-version", "--language",
+              "es", "--answer", "yes", "--save-as", "/s/t.txt", "--time"}),
+        options, error))
         << error;
     EXPECT_EQ("x.fxt", options.pluginFile);
     EXPECT_EQ(0x0C00FFFFu, options.hostVersion);
@@ -44,6 +47,7 @@ TEST(HostOptions, EveryOptionSetsItsValue) {
     EXPECT_TRUE(options.answerYes);
     EXPECT_EQ(HostOptions::SaveAs::ChosenPath, options.saveAs);
     EXPECT_EQ("/s/t.txt", options.saveAsPath);
+    EXPECT_TRUE(options.time);
 
     ASSERT_TRUE(ParseHostOptions(With({"--host-version", "C010000", "--save-as-proposed",
                                        "--answer", "no", "--language", "en"}),
@@ -53,6 +57,7 @@ TEST(HostOptions, EveryOptionSetsItsValue) {
     EXPECT_EQ(HostOptions::SaveAs::Proposed, options.saveAs);
     EXPECT_FALSE(options.answerYes);
     EXPECT_FALSE(options.spanish);
+    EXPECT_FALSE(options.time);
 }
 
 struct BadCase {
@@ -76,6 +81,7 @@ TEST(HostOptions, BadArgumentsAreRefusedWithOneLine) {
          "--host-version takes a hexadecimal number of up to 8 digits, not \"0x\""},
         {With({"--language", "fr"}), "--language takes en or es, not \"fr\""},
         {With({"--answer", "Yes"}), "--answer takes yes or no, not \"Yes\""},
+        {With({"--time", "5"}), "unknown option \"5\""},
         {With({"--save-as", "/x", "--save-as-proposed"}),
          "--save-as and --save-as-proposed exclude each other"},
     };
@@ -85,6 +91,20 @@ TEST(HostOptions, BadArgumentsAreRefusedWithOneLine) {
         EXPECT_FALSE(ParseHostOptions(c.args, options, error)) << c.error;
         EXPECT_EQ(c.error, error);
     }
+}
+
+struct TimeCase {
+    double milliseconds;
+    const char* line;
+};
+
+TEST(HostOptions, TimeIsReportedInMillisecondsWithOneDecimal) {
+    const TimeCase cases[] = {
+        {0.0, "time-ms 0.0\n"},     {0.04, "time-ms 0.0\n"},      {12.345, "time-ms 12.3\n"},
+        {99.96, "time-ms 100.0\n"}, {4321.0, "time-ms 4321.0\n"},
+    };
+    for (const TimeCase& c : cases)
+        EXPECT_EQ(c.line, HostEvents::TimeLine(c.milliseconds)) << c.milliseconds;
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#include "ScriptMenu.h"
+
+#include "FinPIMenuUtil.h"
+#include "FinPIVarStringUtf16.h"
+
+#include <cstdio>
+
+namespace ScriptMenu {
+
+std::string ScriptText(int index) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Script %05d: Beam Selected Region", index);
+    return text;
+}
+
+HMENU Build(int scripts) {
+    const HMENU lua = CreatePopupMenu();
+    for (int index = 0; index < scripts; ++index) {
+        const FinPIVarStringUtf16 text(ScriptText(index).c_str());
+        AppendMenuW(lua, MF_STRING, kFirstScriptId + index, FinPIWide(text.GetText()));
+    }
+    const FinPIVarStringUtf16 ownCommand("Kite Lua...");
+    AppendMenuW(lua, MF_STRING, kOwnCommandId, FinPIWide(ownCommand.GetText()));
+    return lua;
+}
+
+void MoveEveryScript(HMENU lua, int scripts, HMENU destination) {
+    unsigned short text[FinPIMenuUtil::kItemTextUnits];
+    for (int moved = 0; moved < scripts; ++moved) {
+        text[0] = 0;
+        GetMenuStringW(lua, 0, FinPIWide(text), FinPIMenuUtil::kItemTextMaxCount, MF_BYPOSITION);
+        const MenuLocation first = {lua, 0};
+        FinPIMenuUtil::MoveItem(first, destination, text);
+    }
+}
+
+} // namespace ScriptMenu

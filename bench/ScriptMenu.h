@@ -1,0 +1,24 @@
+// The Lua plug-in's menu as the benchmarks build it, and the floor that they measure against:
+// the least that any rearrangement of that menu does.
+#pragma once
+
+#include "FinPIPlatform.h"
+
+#include <string>
+
+namespace ScriptMenu {
+
+// Command identifiers: the scripts from kFirstScriptId on, then the plug-in's own command.
+enum { kFirstScriptId = 10000, kOwnCommandId = 9999 };
+
+// "Script 00042: Beam Selected Region"; scripts/bench.sh writes the same texts.
+std::string ScriptText(int index);
+
+// A popup holding `scripts` script items in order, then "Kite Lua...".
+HMENU Build(int scripts);
+
+// The floor: each script's text read once and the script moved once, as a move of the layout
+// interpreter moves it, to the end of `destination`.
+void MoveEveryScript(HMENU lua, int scripts, HMENU destination);
+
+} // namespace ScriptMenu
