@@ -48,6 +48,13 @@ bool ReadValue(const std::string& option, const std::vector<std::string>& args, 
         if (!ReadChoice(option, value, "yes", "no", no, error))
             return false;
         options.answerYes = !no;
+    } else if (option == "--show") {
+        if (value.empty() || value.size() > 4 ||
+            value.find_first_not_of("0123456789") != std::string::npos) {
+            error = "--show takes a number of seconds up to 9999, not \"" + value + "\"";
+            return false;
+        }
+        options.showSeconds = static_cast<unsigned>(std::stoul(value));
     } else if (option == "--save-as") {
         options.saveAs = HostOptions::SaveAs::ChosenPath;
         options.saveAsPath = value;
@@ -58,7 +65,7 @@ bool ReadValue(const std::string& option, const std::vector<std::string>& args, 
 bool TakesValue(const std::string& option) {
     static const char* const kOptions[] = {"--menu",         "--plugin-dir", "--plugin",
                                            "--host-version", "--language",   "--answer",
-                                           "--save-as"};
+                                           "--save-as",      "--show"};
     for (const char* name : kOptions)
         if (option == name)
             return true;

@@ -20,6 +20,9 @@ struct HostOptions {
     std::string saveAsPath;
     // --time: report on standard error how long the plug-in's deferred start took.
     bool time = false;
+    // --show SECONDS, menuhost.exe only: the window stays on screen with its menu bar for so
+    // long after the start, for a screenshot. The simulation has no screen to show it on.
+    unsigned showSeconds = 0;
 };
 
 // Reads the arguments after the program name. False for bad arguments, with a one-line

@@ -28,6 +28,7 @@ namespace {
 const UINT_PTR kTimeoutTimer = 1;
 // Each real dialog takes a few seconds to answer; a start that takes this long has hung.
 const UINT kTimeoutMilliseconds = 60000;
+const UINT_PTR kShowTimer = 2;
 const wchar_t kPluginName[] = L"KiteLuaMenuWin.fxt";
 
 std::wstring Wide(const std::string& utf8) {
@@ -95,6 +96,14 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         HostOutput::Fail(1, "the plug-in's deferred start did not finish in time");
         ExitProcess(1);
     }
+    // A menu that is open at the time is closed first: its own loop would not end for the
+    // quit message on Wine.
+    if (message == WM_TIMER && wParam == kShowTimer) {
+        KillTimer(window, kShowTimer);
+        EndMenu();
+        PostQuitMessage(0);
+        return 0;
+    }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -103,6 +112,7 @@ HWND CreateHostWindow() {
     windowClass.lpfnWndProc = HostWindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"KiteLuaMenuHost";
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
     if (!RegisterClassW(&windowClass))
         return nullptr;
     const HWND window =
@@ -140,6 +150,18 @@ double RunUntilStarted(HWND window) {
     }
     KillTimer(window, kTimeoutTimer);
     return milliseconds;
+}
+
+// With --show: the rearranged menu bar stays on screen, its menus usable, until the time is up.
+void ShowFor(HWND window, unsigned seconds) {
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+    SetTimer(window, kShowTimer, seconds * 1000, nullptr);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
 }
 
 DialogAnswers::SaveAsScope::Outcome SaveAsOutcome(HostOptions::SaveAs saveAs) {
@@ -232,6 +254,8 @@ int Run(const HostOptions& options) {
     status = StartPlugin(options, plugin, window);
     if (status != 0)
         return status;
+    if (options.showSeconds > 0)
+        ShowFor(window, options.showSeconds);
     HostOutput::WriteMenu(PrintMenuBar(GetMenu(window)));
     return 0;
 }

@@ -37,7 +37,7 @@ TEST(HostOptions, EveryOptionSetsItsValue) {
     std::string error;
     ASSERT_TRUE(ParseHostOptions(
         With({"--plugin", "x.fxt", "--host-version", "0x0c00ffff", "--no-version", "--language",
-              "es", "--answer", "yes", "--save-as", "/s/t.txt", "--time"}),
+              "es", "--answer", "yes", "--save-as", "/s/t.txt", "--time", "--show", "30"}),
         options, error))
         << error;
     EXPECT_EQ("x.fxt", options.pluginFile);
@@ -48,6 +48,7 @@ TEST(HostOptions, EveryOptionSetsItsValue) {
     EXPECT_EQ(HostOptions::SaveAs::ChosenPath, options.saveAs);
     EXPECT_EQ("/s/t.txt", options.saveAsPath);
     EXPECT_TRUE(options.time);
+    EXPECT_EQ(30u, options.showSeconds);
 
     ASSERT_TRUE(ParseHostOptions(With({"--host-version", "C010000", "--save-as-proposed",
                                        "--answer", "no", "--language", "en"}),
@@ -82,6 +83,8 @@ TEST(HostOptions, BadArgumentsAreRefusedWithOneLine) {
         {With({"--language", "fr"}), "--language takes en or es, not \"fr\""},
         {With({"--answer", "Yes"}), "--answer takes yes or no, not \"Yes\""},
         {With({"--time", "5"}), "unknown option \"5\""},
+        {With({"--show", "-1"}), "--show takes a number of seconds up to 9999, not \"-1\""},
+        {With({"--show", "10000"}), "--show takes a number of seconds up to 9999, not \"10000\""},
         {With({"--save-as", "/x", "--save-as-proposed"}),
          "--save-as and --save-as-proposed exclude each other"},
     };

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Makes docs/menu-under-wine.png: the bundled example menu bar after the plug-in rearranged it
+# with examples/KiteLuaMenuLayout.txt, as Windows (Wine, on Xvfb) draws it, with the "Scripts"
+# menu and its "Pitch and Clefs" submenu open. Installs, when missing:
+#   xdotool        opens the menus with the keys a user would press
+#   imagemagick    takes the picture of the screen and cuts out the part that shows the menus
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+    sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        xdotool imagemagick
+fi
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target menuhost KiteLuaMenuWin
+
+if [[ -z ${DISPLAY:-} ]]; then
+    exec bash scripts/with-display.sh bash "$0" "$@"
+fi
+
+plugin_dir=$(mktemp -d)
+trap 'rm -rf "$plugin_dir"' EXIT
+cp examples/KiteLuaMenuLayout.txt "$plugin_dir/"
+wine build/windows/menuhost.exe --menu examples/FinaleMenu.txt --plugin-dir "$plugin_dir" \
+    --show 20 >/dev/null 2>&1 &
+host=$!
+
+window=
+for _ in $(seq 60); do
+    window=$(xdotool search --name '^Finale$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+    sleep 0.5
+done
+[[ -n $window ]] || { echo "screenshot.sh: the host's window did not appear" >&2; exit 1; }
+# The plug-in rearranges the menu bar once the host's message loop runs.
+sleep 3
+xdotool key --window "$window" alt+s
+sleep 1
+xdotool key --window "$window" p
+sleep 1
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+mkdir -p docs
+import -window root -crop "880x230+${X}+${Y}" +repage docs/menu-under-wine.png
+wait "$host"
+echo "wrote docs/menu-under-wine.png"
