@@ -1,0 +1,119 @@
+// KiteLuaMenuCheck: shows what a layout file does to the Lua plug-in's menu without starting
+// Finale. It builds the menu bar of a menu file, or a Finale-like one around the menu that a
+// template lists, runs the plug-in's own layout interpreter on it, prints the rearranged menus
+// and then every line that did nothing or did something other than it seems to say.
+// Exit status: 0 without findings, 1 with findings, 2 when the input cannot be used.
+
+#include "CheckOptions.h"
+#include "CheckerPlatform.h"
+#include "LayoutCheck.h"
+#include "MenuBar.h"
+#include "MenuFile.h"
+#include "ScriptsTemplate.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Write(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+int Fail(const std::string& message) {
+    Write(stderr, "KiteLuaMenuCheck: " + message + "\n");
+    return 2;
+}
+
+std::string At(const std::string& path, int line) {
+    return line > 0 ? path + ":" + std::to_string(line) : path;
+}
+
+bool ReadMenuFile(const std::string& path, std::vector<MenuFileLine>& items, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(file)),
+                              std::istreambuf_iterator<char>());
+    if (!file.is_open() || file.bad()) {
+        error = path + ": cannot read the menu file";
+        return false;
+    }
+    MenuFileError fault;
+    if (ParseMenuFile(content, items, fault))
+        return true;
+    error = At(path, fault.line) + ": " + fault.message;
+    return false;
+}
+
+bool ReadTemplate(const CheckOptions& options, std::vector<MenuFileLine>& items,
+                  std::string& error) {
+    FinPIPlatform::TextInputFile file(CheckerPlatform::TextFilePath(options.menuPath).c_str());
+    if (!file.is_open()) {
+        error = options.menuPathGiven
+                    ? options.menuPath + ": cannot read the template"
+                    : "no menu to check the layout against: give --menu MENUFILE or --scripts "
+                      "TEMPLATE, or save a template that KiteLuaMenu wrote as " +
+                          options.menuPath + " here";
+        return false;
+    }
+    int line = 0;
+    std::string fault;
+    if (ReadScriptsTemplate(file, items, line, fault))
+        return true;
+    error = At(options.menuPath, line) + ": " + fault;
+    return false;
+}
+
+std::string Summary(size_t findings) {
+    if (findings == 0)
+        return "No findings.\n";
+    return std::to_string(findings) + (findings == 1 ? " finding.\n" : " findings.\n");
+}
+
+int Run(const CheckOptions& options) {
+    CheckerPlatform::SetLanguage(options.spanish);
+    std::vector<MenuFileLine> items;
+    std::string error;
+    const bool read = options.menuSource == CheckOptions::MenuSource::MenuFile
+                          ? ReadMenuFile(options.menuPath, items, error)
+                          : ReadTemplate(options, items, error);
+    if (!read)
+        return Fail(error);
+    FinPIPlatform::TextInputFile layout(CheckerPlatform::TextFilePath(options.layoutPath).c_str());
+    if (!layout.is_open())
+        return Fail(options.layoutPath + ": cannot read the layout file");
+
+    int failedLine = 0;
+    const HMENU bar = BuildMenuBar(items, failedLine);
+    if (!bar)
+        return Fail(At(options.menuPath, failedLine) + ": the platform refused to make this item");
+    const HWND window = CheckerPlatform::CreateHostWindow();
+    if (!window)
+        return Fail("cannot make a window for the menu bar");
+    SetMenu(window, bar);
+
+    const LayoutCheckResult result = CheckLayout(window, layout, options.layoutPath);
+    if (options.quiet) {
+        Write(stdout, result.findings);
+    } else {
+        const std::string tree = result.tree.empty() ? "No menu was organised.\n" : result.tree;
+        Write(stdout, tree + "\n" + result.findings + Summary(result.findingCount));
+    }
+    return result.findingCount == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CheckerPlatform::Start();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    CheckOptions options;
+    std::string error;
+    const int status =
+        ParseCheckOptions(args, options, error) ? Run(options) : Fail(error + "\n" + kCheckUsage);
+    CheckerPlatform::Finish();
+    return status;
+}

@@ -1,0 +1,24 @@
+// What the checker needs from the platform it runs on: real Win32 (win/) or the simulation
+// (sim/).
+#pragma once
+
+#include "FinPIPlatform.h"
+
+#include <string>
+
+namespace CheckerPlatform {
+
+// Standard output and error written byte for byte, and the program's own string table; first
+// thing, so that even a usage message ends its lines as on the other build.
+void Start();
+// The string table's language: Spanish or English.
+void SetLanguage(bool spanish);
+// A window to carry the menu bar, as Finale's main window does; null if none can be made.
+HWND CreateHostWindow();
+// The path by which the C runtime's text-mode streams open a file named on the command line.
+std::string TextFilePath(const std::string& argument);
+// Started by a double-click on Windows, with a console window of its own: waits for a key, so
+// that the window stays open to be read.
+void Finish();
+
+} // namespace CheckerPlatform

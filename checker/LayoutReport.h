@@ -1,0 +1,83 @@
+// What a layout did, line by line, as the interpreter tells its observer: the findings for the
+// layout's author, and where the items and menus that the layout placed came from.
+#pragma once
+
+#include "LayoutObserver.h"
+#include "MenuText.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class LayoutReport : public LayoutObserver {
+public:
+    // `line` 0: about the layout as a whole, after its lines.
+    struct Finding {
+        uint64_t line;
+        std::string text;
+    };
+
+    // `scriptsMenu`: the Lua plug-in's menu as the start-up search found it, or null; then the
+    // first menu that a MENUNAME line finds is taken for it.
+    LayoutReport(HWND window, HMENU scriptsMenu);
+
+    void LineRead(uint64_t line, const std::string& text) override;
+    void ByteOrderMarkSkipped(uint64_t line) override;
+    void AnsiTextRead(uint64_t line, const unsigned short* text) override;
+    void LineWithoutText(uint64_t line) override;
+    void KeywordWithoutText(uint64_t line) override;
+    void MenuChosen(uint64_t line, const unsigned short* name, HMENU menu) override;
+    void MainMenuAdded(uint64_t line, HMENU popup) override;
+    void LinePassedOver(uint64_t line) override;
+    bool ReportsMenuNotFound(uint64_t line, const unsigned short* name) override;
+    void SubmenuOpened(uint64_t line, HMENU submenu) override;
+    void SubmenuClosed(uint64_t openLine, uint64_t closeLine, HMENU submenu) override;
+    void NestingCut(uint64_t firstLine, uint64_t lastLine) override;
+    void ItemMoved(uint64_t line, const MovedItem& item) override;
+    void NothingFound(uint64_t line, const unsigned short* search, HMENU source) override;
+
+    // After the run: the lines that an outermost "<" left unread (those that hold something),
+    // and the scripts that no line placed.
+    void NoteUnreadLines(uint64_t count);
+    void NoteUnplacedScripts();
+
+    // In line order, those about the whole layout last.
+    std::vector<Finding> Findings() const;
+
+    // The menus the layout organised: the scripts' menu, the menus that MENUNAME lines found and
+    // the new top-level menus, in the order they came up.
+    const std::vector<HMENU>& Roots() const { return roots_; }
+    // The line that made the menu, 0 for none.
+    uint64_t MadeBy(HMENU menu) const;
+    // The line that last placed the item, 0 for none.
+    uint64_t PlacedBy(UINT id) const;
+    std::u16string OriginalText(UINT id) const;
+
+private:
+    void Add(uint64_t line, const std::string& text);
+    void TakeScripts(HMENU menu);
+    std::u16string CurrentText(UINT id) const;
+    std::string NotFoundExplanation(const std::u16string& search, HMENU source) const;
+
+    struct OpenBlock {
+        uint64_t line;
+        std::u16string title;
+    };
+
+    const HMENU bar_;
+    std::map<UINT, std::u16string> originalTexts_;
+    std::map<UINT, std::u16string> movedTexts_;
+    std::map<UINT, uint64_t> placedBy_;
+    std::map<HMENU, uint64_t> madeBy_;
+    std::vector<HMENU> roots_;
+    bool scriptsKnown_;
+    std::vector<MenuText::Command> scripts_;
+    std::vector<OpenBlock> openBlocks_;
+    uint64_t lastLine_;
+    std::string lastLineText_;
+    std::vector<Finding> findings_;
+    // The latest search of each item line that moved nothing; a later search of the same line
+    // that moves something takes its entry back.
+    std::map<uint64_t, std::string> unmatched_;
+};

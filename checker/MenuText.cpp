@@ -1,0 +1,109 @@
+#include "MenuText.h"
+
+#include "QuotedText.h"
+
+#include <algorithm>
+
+namespace MenuText {
+
+namespace {
+
+void CollectCommands(HMENU menu, std::vector<Command>& commands) {
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        if (const HMENU submenu = GetSubMenu(menu, position))
+            CollectCommands(submenu, commands);
+        else if (!IsSeparator(menu, position))
+            commands.push_back(Command{GetMenuItemID(menu, position), ItemText(menu, position)});
+    }
+}
+
+// Depth-first; the titles of the submenus that are being searched stay pushed.
+bool FindMenu(HMENU menu, HMENU target, std::vector<std::u16string>& titles) {
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        const HMENU submenu = GetSubMenu(menu, position);
+        if (!submenu)
+            continue;
+        titles.push_back(ItemText(menu, position));
+        if (submenu == target || FindMenu(submenu, target, titles))
+            return true;
+        titles.pop_back();
+    }
+    return false;
+}
+
+bool FindCommand(HMENU menu, UINT id, std::vector<std::u16string>& titles) {
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        const HMENU submenu = GetSubMenu(menu, position);
+        if (!submenu) {
+            if (!IsSeparator(menu, position) && GetMenuItemID(menu, position) == id)
+                return true;
+            continue;
+        }
+        titles.push_back(ItemText(menu, position));
+        if (FindCommand(submenu, id, titles))
+            return true;
+        titles.pop_back();
+    }
+    return false;
+}
+
+} // namespace
+
+std::u16string Units(const unsigned short* text) {
+    return text ? std::u16string(reinterpret_cast<const char16_t*>(text)) : std::u16string();
+}
+
+std::u16string ItemText(HMENU menu, int position) {
+    const int length = GetMenuStringW(menu, position, nullptr, 0, MF_BYPOSITION);
+    if (length <= 0)
+        return std::u16string();
+    std::u16string text(static_cast<size_t>(length) + 1, u'\0');
+    GetMenuStringW(menu, position, reinterpret_cast<LPWSTR>(&text[0]), length + 1, MF_BYPOSITION);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+bool IsSeparator(HMENU menu, int position) {
+    return (GetMenuState(menu, position, MF_BYPOSITION) & MF_SEPARATOR) != 0;
+}
+
+std::u16string WithoutMnemonics(const std::u16string& text) {
+    std::u16string bare = text;
+    bare.erase(std::remove(bare.begin(), bare.end(), u'&'), bare.end());
+    return bare;
+}
+
+std::string Quoted(const std::u16string& text) {
+    return QuotedText::Quote(text);
+}
+
+std::vector<Command> Commands(HMENU menu) {
+    std::vector<Command> commands;
+    CollectCommands(menu, commands);
+    return commands;
+}
+
+bool PathToMenu(HMENU bar, HMENU menu, std::vector<std::u16string>& titles) {
+    titles.clear();
+    return FindMenu(bar, menu, titles);
+}
+
+bool PathToCommand(HMENU bar, UINT id, std::vector<std::u16string>& titles) {
+    titles.clear();
+    return FindCommand(bar, id, titles);
+}
+
+std::string QuotedPath(const std::vector<std::u16string>& titles) {
+    std::string path;
+    for (const std::u16string& title : titles) {
+        if (!path.empty())
+            path += " > ";
+        path += Quoted(title);
+    }
+    return path;
+}
+
+} // namespace MenuText

@@ -1,0 +1,114 @@
+#include "ScriptsTemplate.h"
+
+#include "FinPIVarStringUtf16.h"
+#include "KiteLuaMenu.h"
+
+namespace {
+
+const char kMenuName[] = "MENUNAME";
+
+struct FinaleMenu {
+    const char16_t* title;
+    const char16_t* item;
+};
+
+const FinaleMenu kFinaleMenus[] = {
+    {u"&File", u"&New"},
+    {u"&Edit", u"&Undo"},
+    {u"&Utilities", u"&Transpose..."},
+    {u"&View", u"&Page View"},
+    {u"&Document", u"Document &Options..."},
+};
+
+std::u16string Converted(const std::string& text) {
+    const FinPIVarStringUtf16 converted(text.c_str());
+    return std::u16string(reinterpret_cast<const char16_t*>(converted.GetText()));
+}
+
+class BarBuilder {
+public:
+    explicit BarBuilder(std::vector<MenuFileLine>& items) : items_(items), nextId_(1) {}
+
+    void Popup(int number, int depth, const std::u16string& text) {
+        items_.push_back(MenuFileLine{number, depth, MenuFileLine::Popup, 0, 0, text});
+    }
+    void Command(int number, int depth, const std::u16string& text) {
+        items_.push_back(MenuFileLine{number, depth, MenuFileLine::Command, nextId_++, 0, text});
+    }
+    void Separator(int number, int depth) {
+        items_.push_back(MenuFileLine{number, depth, MenuFileLine::Separator, 0, 0, u""});
+    }
+
+private:
+    std::vector<MenuFileLine>& items_;
+    uint32_t nextId_;
+};
+
+// The name after MENUNAME, as the interpreter reads it; empty when there is none.
+bool ReadMenuName(const std::string& line, std::string& name) {
+    std::string normalised = line;
+    KiteLuaMenu::TrimLayoutLine(normalised);
+    if (normalised.compare(0, sizeof kMenuName - 1, kMenuName) != 0)
+        return false;
+    name = normalised.substr(sizeof kMenuName - 1);
+    KiteLuaMenu::TrimLayoutLine(name);
+    return true;
+}
+
+} // namespace
+
+bool ReadScriptsTemplate(std::istream& stream, std::vector<MenuFileLine>& items, int& line,
+                         std::string& error) {
+    std::vector<std::string> lines;
+    for (std::string text; std::getline(stream, text);)
+        lines.push_back(text);
+    line = 0;
+    if (lines.empty()) {
+        error = "empty, not a template that KiteLuaMenu wrote";
+        return false;
+    }
+
+    std::string name;
+    int nameLine = 0;
+    for (size_t index = 0; index < lines.size() && nameLine == 0; ++index) {
+        if (ReadMenuName(lines[index], name))
+            nameLine = static_cast<int>(index) + 1;
+    }
+    if (nameLine == 0 || name.empty()) {
+        line = nameLine;
+        error = "no MENUNAME line naming the Lua plug-in: not a template that KiteLuaMenu wrote";
+        return false;
+    }
+    const std::string& ownCommand = lines.back();
+    if (ownCommand.empty() || ownCommand[0] == '\t' || ownCommand == "<") {
+        line = static_cast<int>(lines.size());
+        error = "the last line is not the Lua plug-in's own command: not a template that "
+                "KiteLuaMenu wrote";
+        return false;
+    }
+
+    items.clear();
+    BarBuilder bar(items);
+    for (const FinaleMenu& menu : kFinaleMenus) {
+        bar.Popup(0, 0, menu.title);
+        bar.Command(0, 1, menu.item);
+    }
+    bar.Popup(0, 0, u"Plug-&ins");
+    bar.Popup(nameLine, 1, Converted(name));
+    bool inBlock = false;
+    for (size_t index = 0; index + 1 < lines.size(); ++index) {
+        const std::string& text = lines[index];
+        const int number = static_cast<int>(index) + 1;
+        if (!inBlock) {
+            inBlock = !text.empty() && text[0] == '>';
+        } else if (text == "<") {
+            inBlock = false;
+        } else if (text == "\t") {
+            bar.Separator(number, 2);
+        } else if (!text.empty() && text[0] == '\t') {
+            bar.Command(number, 2, Converted(text.substr(1)));
+        }
+    }
+    bar.Command(static_cast<int>(lines.size()), 2, Converted(ownCommand));
+    return true;
+}
