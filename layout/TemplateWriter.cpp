@@ -17,16 +17,14 @@ std::string FolderOf(const std::string& path) {
 // does when the C runtime itself fails. GetTempFileNameA reports a missing folder as an
 // invalid directory name.
 int CRuntimeErrorOf(DWORD win32Error) {
-    const DWORD kInvalidDirectoryName = 267;
-    const DWORD kDiskFull = 112;
     switch (win32Error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-    case kInvalidDirectoryName:
+    case ERROR_DIRECTORY:
         return ENOENT;
     case ERROR_ACCESS_DENIED:
         return EACCES;
-    case kDiskFull:
+    case ERROR_DISK_FULL:
         return ENOSPC;
     default:
         return EIO;

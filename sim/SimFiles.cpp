@@ -16,7 +16,6 @@ namespace {
 const DWORD kErrorFileExists = 80;
 const DWORD kErrorNotSameDevice = 17;
 const DWORD kErrorBufferOverflow = 111;
-const DWORD kErrorDirectory = 267;
 const size_t kPrefixLength = 3;
 
 bool IsDirectory(const std::string& hostPath) {
@@ -128,7 +127,7 @@ UINT WINAPI GetTempFileNameA(LPCSTR pathName, LPCSTR prefixString, UINT unique,
     if (unique != 0)
         return StoreName(TempFileName(pathName, prefixString, unique), tempFileName, unique);
     if (!IsDirectory(SimWin::HostPath(pathName)))
-        return Fail(kErrorDirectory);
+        return Fail(ERROR_DIRECTORY);
 
     for (unsigned tries = 0; tries < 0xFFFF; ++tries) {
         const unsigned number = NextTempNumber();

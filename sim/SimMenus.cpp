@@ -348,6 +348,27 @@ BOOL WINAPI GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMI
     return GetItemInfo(menu, item, byPosition, info);
 }
 
+// Only the identifier can be set; a popup item keeps its submenu under a new identifier, as on
+// Windows. Other fields are refused rather than ignored, so that no caller relies on them.
+BOOL WINAPI SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info) {
+    if (!info || (info->cbSize != kItemInfoSize && info->cbSize != kItemInfoSizeWithoutBitmap)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (info->fMask & ~UINT(MIIM_ID)) {
+        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return FALSE;
+    }
+    const auto found = FindItem(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+    if (!found) {
+        SetLastError(ERROR_MENU_ITEM_NOT_FOUND);
+        return FALSE;
+    }
+    if (info->fMask & MIIM_ID)
+        found->Item().id = info->wID;
+    return TRUE;
+}
+
 UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) {
     const auto found = FindItem(menu, id, flags);
     if (!found)

@@ -113,6 +113,7 @@ typedef struct tagMENUITEMINFOW {
     UINT cch;
     HBITMAP hbmpItem;
 } MENUITEMINFOW, *LPMENUITEMINFOW;
+typedef const MENUITEMINFOW* LPCMENUITEMINFOW;
 
 static_assert(sizeof(MENUITEMINFOW) == 80, "MENUITEMINFOW must have the 64-bit layout");
 static_assert(sizeof(MENUITEMINFOA) == 80, "MENUITEMINFOA must have the 64-bit layout");
@@ -130,6 +131,7 @@ UINT WINAPI GetMenuItemID(HMENU menu, int position);
 int WINAPI GetMenuStringW(HMENU menu, UINT item, LPWSTR buffer, int maxCount, UINT flags);
 BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info);
 BOOL WINAPI GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOW info);
+BOOL WINAPI SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info);
 UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
 HMENU WINAPI GetMenu(HWND window);
 BOOL WINAPI SetMenu(HWND window, HMENU menu);
@@ -207,8 +209,11 @@ void WINAPI SetLastError(DWORD error);
 #define ERROR_ACCESS_DENIED 5
 #define ERROR_NOT_ENOUGH_MEMORY 8
 #define ERROR_INVALID_PARAMETER 87
+#define ERROR_DISK_FULL 112
+#define ERROR_CALL_NOT_IMPLEMENTED 120
 #define ERROR_INSUFFICIENT_BUFFER 122
 #define ERROR_ALREADY_EXISTS 183
+#define ERROR_DIRECTORY 267
 #define ERROR_NO_UNICODE_TRANSLATION 1113
 #define ERROR_INVALID_MENU_HANDLE 1401
 #define ERROR_MENU_ITEM_NOT_FOUND 1456

@@ -246,4 +246,22 @@ TEST(RememberedTopMenu, ParentSearchPinsItemSearchesToo) {
     EXPECT_EQ(nullptr, FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In seven")).menu);
 }
 
+TEST(RememberedTopMenu, BarItemWithIdentifierZeroIsNeverRemembered) {
+    MenuBarWindow host(FinaleBar());
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_ID;
+    info.wID = 0;
+    ASSERT_TRUE(SetMenuItemInfoW(host.Bar(), 7, TRUE, &info));
+    ASSERT_EQ(host.Submenu({7}), GetSubMenu(host.Bar(), 7));
+
+    EXPECT_EQ(host.Submenu({7}),
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In seven")).menu);
+    EXPECT_EQ(nullptr, FinPIMenuUtil::RememberedTopMenu(host.Bar()));
+    // Every later search scans the bar again, so the other top-level menus stay searchable.
+    EXPECT_EQ(host.Submenu({6}),
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In six")).menu);
+    EXPECT_EQ(host.Submenu({6}), FinPIMenuUtil::RememberedTopMenu(host.Bar()));
+}
+
 } // namespace
