@@ -446,6 +446,7 @@ TEST(ProcessLayout, HostileFilesLoseNoCommand) {
         {"NUL bytes", std::string(64 * 1024, '\0') + "\n" + std::string(100, '\0')},
         {"1 MB lines", megabyte + "\nScript A" + megabyte + "\n" + megabyte + "=>" + megabyte +
                            "\n>" + megabyte + "\n" + "Script B //" + megabyte + "\n"},
+        {"a 10 MB file of one line", "Script A => " + std::string(10 << 20, 'x')},
     };
     for (const auto& c : cases) {
         MenuBarWindow window(FinaleBar());
