@@ -18,13 +18,27 @@ void RemoveMnemonicMarkers(unsigned short* text) {
     *kept = 0;
 }
 
-} // namespace
+bool HasMnemonicMarker(const unsigned short* text) {
+    for (; *text; ++text) {
+        if (*text == u'&')
+            return true;
+    }
+    return false;
+}
 
-bool FinPIMenuUtil::MoveItemByText(HMENU destination, const unsigned short* text, HMENU source,
-                                   const unsigned short* replacement) {
+MenuLocation FindWithoutMarkers(HMENU source, const unsigned short* text) {
     FinPIVarStringUtf16 search(text);
     RemoveMnemonicMarkers(search.GetBlock());
-    const MenuLocation location = FindItemInMenu(source, search.GetText());
+    return FinPIMenuUtil::FindItemInMenu(source, search.GetText());
+}
+
+} // namespace
+
+// Most lines hold no "&" and are searched for as they stand, without a copy.
+bool FinPIMenuUtil::MoveItemByText(HMENU destination, const unsigned short* text, HMENU source,
+                                   const unsigned short* replacement) {
+    const MenuLocation location =
+        HasMnemonicMarker(text) ? FindWithoutMarkers(source, text) : FindItemInMenu(source, text);
     return MoveItem(location, destination, replacement ? replacement : text);
 }
 

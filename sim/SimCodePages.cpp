@@ -127,7 +127,26 @@ private:
     size_t position_ = 0;
 };
 
-void AppendUtf16(std::u16string& units, char32_t character) {
+// Decoded units go straight into the caller's buffer, as Windows converts, without a buffer of
+// its own: every unit is counted and those that fit are stored.
+class UnitSink {
+public:
+    UnitSink(LPWSTR out, int capacity) : out_(out), capacity_(size_t(capacity)) {}
+
+    void push_back(char16_t unit) {
+        if (size_ < capacity_)
+            out_[size_] = WCHAR(unit);
+        ++size_;
+    }
+    size_t size() const { return size_; }
+
+private:
+    LPWSTR out_;
+    size_t capacity_;
+    size_t size_ = 0;
+};
+
+template <typename Units> void AppendUtf16(Units& units, char32_t character) {
     if (character < 0x10000) {
         units.push_back(static_cast<char16_t>(character));
         return;
@@ -139,7 +158,8 @@ void AppendUtf16(std::u16string& units, char32_t character) {
 
 // False when a sequence is invalid and `strict` asks to fail on it; otherwise each invalid
 // sequence becomes U+FFFD.
-bool DecodeUtf8(const unsigned char* bytes, size_t length, bool strict, std::u16string& units) {
+template <typename Units>
+bool DecodeUtf8(const unsigned char* bytes, size_t length, bool strict, Units& units) {
     Utf8Reader reader(bytes, length);
     while (!reader.AtEnd()) {
         const char32_t character = reader.Next();
@@ -280,10 +300,17 @@ int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByteStr, 
     if (!IsUtf8(codePage))
         return Deliver(DecodeWindows1252(bytes, length), wideCharStr, wideChar);
 
-    std::u16string units;
-    if (!DecodeUtf8(bytes, length, (flags & MB_ERR_INVALID_CHARS) != 0, units))
+    // A text that fails the strict check leaves the buffer untouched: it is checked first.
+    const bool strict = (flags & MB_ERR_INVALID_CHARS) != 0;
+    UnitSink counted(nullptr, 0);
+    if (!DecodeUtf8(bytes, length, strict, counted))
         return Fail(ERROR_NO_UNICODE_TRANSLATION);
-    return Deliver(units, wideCharStr, wideChar);
+    const int size = int(counted.size());
+    if (wideChar == 0)
+        return size;
+    UnitSink units(wideCharStr, wideChar);
+    DecodeUtf8(bytes, length, strict, units);
+    return size > wideChar ? Fail(ERROR_INSUFFICIENT_BUFFER) : size;
 }
 
 int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wideCharStr, int wideChar,

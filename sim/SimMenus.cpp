@@ -100,10 +100,10 @@ std::optional<ItemRef> FindItem(HMENU handle, UINT item, UINT flags) {
 }
 
 std::u16string TextOf(LPCWSTR text) {
-    std::u16string units;
-    for (; *text; ++text)
-        units.push_back(char16_t(*text));
-    return units;
+    LPCWSTR end = text;
+    while (*end)
+        ++end;
+    return std::u16string(text, end);
 }
 
 // Copies as much of the text as `room` units hold with a terminator; returns the units copied.

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The layout benchmark: a Lua menu of N = 100, 1000 and 5000 scripts rearranged by the
+# template layout, by its script lines reversed and built in place, and by a layout that
+# renames every script, against the floor (each script's text read once and the script moved
+# once). First Google Benchmark on the simulated Windows (Release), then the same menus and
+# layouts under Wine through menuhost.exe --time, RUNS (default 7) runs each, the median.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-7}
+sizes=(100 1000 5000)
+bash scripts/install-deps.sh
+for preset in bench windows; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" >/dev/null
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The texts of ScriptMenu::ScriptText.
+script_text() { printf 'Script %05d: Beam Selected Region' "$1"; }
+
+# The bar of LayoutBenchmark.cpp's LuaMenuBar, in menuhost's menu file format.
+write_menu() { # write_menu N
+    local name index
+    for name in '&File' '&Edit' '&Utilities' '&View' '&Document'; do
+        printf 'menu "%s"\n  item 1 "Item"\n' "$name"
+    done
+    printf 'menu "Plug-ins"\n  menu "Kite Lua"\n'
+    for ((index = 0; index < $1; index++)); do
+        printf '    item %d "%s"\n' $((10000 + index)) "$(script_text "$index")"
+    done
+    printf '    item 9999 "Kite Lua..."\n'
+}
+
+# The layouts of LayoutBenchmark.cpp's MakeLayout.
+write_layout() { # write_layout template|reverse-in-place|renames N
+    local line index
+    echo "MENUNAME    Kite Lua"
+    [[ $1 == reverse-in-place ]] || echo "USEMAINMENU &Kite Lua"
+    printf '\n>Scripts\n'
+    for ((line = 0; line < $2; line++)); do
+        index=$line
+        [[ $1 == reverse-in-place ]] && index=$(($2 - 1 - line))
+        printf '\t%s' "$(script_text "$index")"
+        [[ $1 == renames ]] && printf ' => Renamed %d' "$index"
+        printf '\n'
+    done
+    printf '<\n-\nKite Lua...\n'
+}
+
+# Reads "LAYOUT N LINES MS" lines, floor first, and prints them with the ratio to the floor
+# of the same N and the time per layout line.
+table() {
+    awk '$1 == "floor" { floor[$2] = $4 }
+         { printf "%-17s %5d %10.3f %8.2f %10.0f\n", $1, $2, $4, $4 / floor[$2], $4 * 1e6 / $3 }' |
+        { printf '%-17s %5s %10s %8s %10s\n' layout N ms x-floor ns/line; cat; }
+}
+
+echo "== Native simulation (Google Benchmark, build/bench, median of 5 repetitions)"
+build/bench/layout_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
+    tee "$work/native.txt"
+echo
+for n in "${sizes[@]}"; do
+    write_menu "$n" >"$work/menu-$n.txt"
+    for layout in template reverse-in-place renames; do
+        write_layout "$layout" "$n" >"$work/$layout-$n.txt"
+    done
+done
+# "BM_TemplateLayout/1000/manual_time_median   2.18 ms ...": the layout files give the lines.
+awk -v work="$work" '
+    BEGIN { name["BM_Floor"] = "floor"; name["BM_TemplateLayout"] = "template"
+            name["BM_ReverseInPlace"] = "reverse-in-place"; name["BM_EveryLineARename"] = "renames" }
+    split($1, part, "/") == 3 && part[3] == "manual_time_median" && (part[1] in name) {
+        layout = name[part[1]]; n = part[2]; lines = n
+        if (layout != "floor") {
+            file = work "/" layout "-" n ".txt"; lines = 0
+            while ((getline dummy < file) > 0) lines++
+            close(file)
+        }
+        print layout, n, lines, $2
+    }' "$work/native.txt" | table
+echo
+echo "== Wine (menuhost.exe --time and floor_benchmark.exe, median of $runs runs)"
+bash scripts/with-display.sh bash scripts/bench-wine.sh "$runs" "$work" "${sizes[@]}" | table
