@@ -5,6 +5,7 @@
 #include "FinPIVarLenStruct.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -78,11 +79,9 @@ private:
         const uint64_t count = string.GetCount();
         if (at >= count)
             return;
-        uint64_t copied = 0;
-        while (copied < units && at + copied + 1 < count) {
-            block[at + copied] = text[copied];
-            ++copied;
-        }
+        const uint64_t room = count - at - 1;
+        const uint64_t copied = units < room ? units : room;
+        std::memcpy(block + at, text, static_cast<size_t>(copied) * sizeof(T));
         block[at + copied] = 0;
     }
 };

@@ -3,6 +3,7 @@
 #include "FinPIPlatform.h"
 #include "FinPITextBlock.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -70,14 +71,11 @@ unsigned short* FinPIUniStringUtil::UniChar_copy(unsigned short* destination,
                                                  const unsigned short* source, uint64_t count) {
     if (count == 0)
         return destination;
-    uint64_t index = 0;
-    while (index < count - 1 && source[index] != 0) {
-        destination[index] = source[index];
-        ++index;
-    }
-    while (index < count - 1)
-        destination[index++] = 0;
-    destination[count - 1] = 0;
+    uint64_t copied = 0;
+    while (copied < count - 1 && source[copied] != 0)
+        ++copied;
+    std::memcpy(destination, source, static_cast<size_t>(copied) * sizeof *destination);
+    std::memset(destination + copied, 0, static_cast<size_t>(count - copied) * sizeof *destination);
     return destination;
 }
 

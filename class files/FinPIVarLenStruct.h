@@ -21,6 +21,22 @@ public:
         CopyFrom(other);
         return *this;
     }
+    // A move hands the block over; the object moved from is left without one.
+    FinPIVarLenStruct(FinPIVarLenStruct&& other) noexcept
+        : block_(other.block_), length_(other.length_) {
+        other.block_ = nullptr;
+        other.length_ = 0;
+    }
+    FinPIVarLenStruct& operator=(FinPIVarLenStruct&& other) noexcept {
+        if (this == &other)
+            return *this;
+        Release();
+        block_ = other.block_;
+        length_ = other.length_;
+        other.block_ = nullptr;
+        other.length_ = 0;
+        return *this;
+    }
     virtual ~FinPIVarLenStruct() { Release(); }
 
     virtual short SetSize(uint64_t byteCount) {

@@ -38,6 +38,6 @@ LayoutLine ClassifyLayoutLine(const std::string& line) {
     case '-':
         return LayoutLine{LayoutLineKind::Separator, std::string()};
     default:
-        return LayoutLine{LayoutLineKind::Item, line};
+        return LayoutLine{LayoutLineKind::Item, std::string()};
     }
 }

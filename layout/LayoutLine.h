@@ -16,7 +16,8 @@ enum class LayoutLineKind {
 struct LayoutLine {
     LayoutLineKind kind;
     // MENUNAME, USEMAINMENU: the rest of the line, normalised again (empty: the line does
-    // nothing). ">": the title after it as written. Item line: the whole line. Otherwise empty.
+    // nothing). ">": the title after it as written. Otherwise empty: an item line is the whole
+    // line, which the caller holds already.
     std::string argument;
 };
 

@@ -116,7 +116,7 @@ bool LayoutLevel::Apply(const LayoutLine& line) {
         AppendSeparator();
         return true;
     default:
-        MoveItem(line.argument);
+        MoveItem(reader_.Line());
         return true;
     }
 }

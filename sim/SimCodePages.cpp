@@ -284,6 +284,20 @@ int Deliver(const Result& result, Element* out, int capacity) {
     return size;
 }
 
+// ASCII reads the same in every code page simulated here, one unit per byte; most texts are
+// ASCII, and Windows converts them without decoding.
+bool IsAscii(const unsigned char* bytes, size_t length) {
+    return std::all_of(bytes, bytes + length, [](unsigned char byte) { return byte < 0x80; });
+}
+
+int WidenAscii(const unsigned char* bytes, size_t length, LPWSTR out, int capacity) {
+    const int size = static_cast<int>(length);
+    if (capacity == 0)
+        return size;
+    std::copy_n(bytes, std::min(size, capacity), out);
+    return size > capacity ? Fail(ERROR_INSUFFICIENT_BUFFER) : size;
+}
+
 } // namespace
 
 int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByteStr, int multiByte,
@@ -297,6 +311,8 @@ int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByteStr, 
 
     const auto* bytes = reinterpret_cast<const unsigned char*>(multiByteStr);
     const size_t length = multiByte < 0 ? std::strlen(multiByteStr) + 1 : size_t(multiByte);
+    if (IsAscii(bytes, length))
+        return WidenAscii(bytes, length, wideCharStr, wideChar);
     if (!IsUtf8(codePage))
         return Deliver(DecodeWindows1252(bytes, length), wideCharStr, wideChar);
 

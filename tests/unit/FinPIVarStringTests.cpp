@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -157,6 +158,24 @@ TEST(FinPIStrings, CopiesAreIndependentValues) {
     original = alias;
     EXPECT_EQ(Text(original), u"xyz");
     EXPECT_EQ(original.GetLength(), 8u);
+}
+
+// A moved string hands its block over, so a string that was moved from must not release it.
+TEST(FinPIStrings, AMoveHandsTheBlockOverAndLeavesTheSourceEmpty) {
+    FinPIVarStringUtf16 source(Units(u"abc"));
+    const unsigned short* block = source.GetBlock();
+    FinPIVarStringUtf16 moved(std::move(source));
+    EXPECT_EQ(moved.GetBlock(), block);
+    EXPECT_EQ(source.GetBlock(), nullptr);
+    EXPECT_EQ(Text(source), u"");
+
+    FinPIVarStringUtf16 target(Units(u"old"));
+    target = std::move(moved);
+    EXPECT_EQ(Text(target), u"abc");
+    EXPECT_EQ(target.GetLength(), 8u);
+    EXPECT_EQ(moved.GetLength(), 0u);
+    target = FinPIVarStringUtf16("temporary");
+    EXPECT_EQ(Text(target), u"temporary");
 }
 
 TEST(FinPIStrings, TheSizedUtf16StringIsAZeroedBuffer) {
