@@ -1,12 +1,12 @@
 // How long the interpreter takes to rearrange a Lua menu of N scripts, against the floor: each
 // script's text read once and the script moved once, the least any rearrangement does. Runs on
-// the simulated Windows; scripts/bench.sh also times the same layouts under Wine.
+// the simulated Windows; bench/win/LayoutBenchmarkWin.cpp times the same on real menus.
 
+#include "BenchLayouts.h"
 #include "FinPIMenuUtil.h"
-#include "HostState.h"
 #include "KiteLuaMenu.h"
+#include "LuaMenuBar.h"
 #include "ScriptMenu.h"
-#include "SimControl.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,54 +16,6 @@
 #include <string>
 
 namespace {
-
-LPCWSTR Wide(const char16_t* text) {
-    return reinterpret_cast<LPCWSTR>(text);
-}
-
-// A Finale-like bar on a fresh simulation: five menus in front, then "Plug-ins" holding the
-// Lua plug-in's menu.
-struct LuaMenuBar {
-    HWND window;
-    HMENU lua;
-
-    explicit LuaMenuBar(int scripts) {
-        SimWin::Reset();
-        FinPIMenuUtil::ForgetRememberedTopMenu();
-        window = SimWin::CreateHostWindow();
-        const HMENU bar = CreateMenu();
-        for (const char16_t* name : {u"&File", u"&Edit", u"&Utilities", u"&View", u"&Document"}) {
-            const HMENU menu = CreatePopupMenu();
-            AppendMenuW(menu, MF_STRING, 1, Wide(u"Item"));
-            AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), Wide(name));
-        }
-        const HMENU plugins = CreatePopupMenu();
-        lua = ScriptMenu::Build(scripts);
-        AppendMenuW(plugins, MF_POPUP, reinterpret_cast<UINT_PTR>(lua), Wide(u"Kite Lua"));
-        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(plugins), Wide(u"Plug-ins"));
-        SetMenu(window, bar);
-        HostState::hostWindow = window;
-    }
-};
-
-enum class Layout { Template, ReverseInPlace, Renames };
-
-// The shapes that scripts/bench.sh writes for Wine: the template, the template's script lines
-// reversed without USEMAINMENU, and the template with every script renamed.
-std::string MakeLayout(Layout kind, int scripts) {
-    std::string layout = "MENUNAME    Kite Lua\n";
-    if (kind != Layout::ReverseInPlace)
-        layout += "USEMAINMENU &Kite Lua\n";
-    layout += "\n>Scripts\n";
-    for (int line = 0; line < scripts; ++line) {
-        const int index = kind == Layout::ReverseInPlace ? scripts - 1 - line : line;
-        layout += "\t" + ScriptMenu::ScriptText(index);
-        if (kind == Layout::Renames)
-            layout += " => Renamed " + std::to_string(index);
-        layout += "\n";
-    }
-    return layout + "<\n-\nKite Lua...\n";
-}
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -76,15 +28,15 @@ void PerUnit(benchmark::State& state, const char* name, double units) {
 
 // What the start routine does with the layout: the search for the Lua plug-in's menu, then
 // the interpreter over the whole file.
-void RunLayout(benchmark::State& state, Layout kind) {
+void RunLayout(benchmark::State& state, BenchLayout kind) {
     const int scripts = static_cast<int>(state.range(0));
-    const std::string layout = MakeLayout(kind, scripts);
+    const std::string layout = MakeBenchLayout(kind, scripts);
     const FinPIVarStringUtf16 name("Kite Lua");
     for (auto _ : state) {
         const LuaMenuBar bar(scripts);
         std::istringstream stream(layout);
         const auto start = std::chrono::steady_clock::now();
-        const HMENU source = FinPIMenuUtil::FindItemInMainMenu(bar.window, name.GetText()).menu;
+        const HMENU source = FinPIMenuUtil::FindItemInMainMenu(bar.Window(), name.GetText()).menu;
         KiteLuaMenu::ProcessLayout(stream, source, nullptr, name);
         state.SetIterationTime(SecondsSince(start));
     }
@@ -98,20 +50,31 @@ void BM_Floor(benchmark::State& state) {
         const LuaMenuBar bar(scripts);
         const HMENU destination = CreatePopupMenu();
         const auto start = std::chrono::steady_clock::now();
-        ScriptMenu::MoveEveryScript(bar.lua, scripts, destination);
+        ScriptMenu::MoveEveryScript(bar.Lua(), scripts, destination);
+        state.SetIterationTime(SecondsSince(start));
+    }
+    PerUnit(state, "ns_per_script", scripts);
+}
+
+void BM_SearchFloor(benchmark::State& state) {
+    const int scripts = static_cast<int>(state.range(0));
+    const LuaMenuBar bar(scripts);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ScriptMenu::ReadAsReversedSearches(bar.Lua(), scripts);
         state.SetIterationTime(SecondsSince(start));
     }
     PerUnit(state, "ns_per_script", scripts);
 }
 
 void BM_TemplateLayout(benchmark::State& state) {
-    RunLayout(state, Layout::Template);
+    RunLayout(state, BenchLayout::Template);
 }
 void BM_ReverseInPlace(benchmark::State& state) {
-    RunLayout(state, Layout::ReverseInPlace);
+    RunLayout(state, BenchLayout::ReverseInPlace);
 }
 void BM_EveryLineARename(benchmark::State& state) {
-    RunLayout(state, Layout::Renames);
+    RunLayout(state, BenchLayout::Renames);
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
@@ -121,6 +84,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 } // namespace
 
 BENCHMARK(BM_Floor)->Apply(Sizes);
+BENCHMARK(BM_SearchFloor)->Apply(Sizes);
 BENCHMARK(BM_TemplateLayout)->Apply(Sizes);
 BENCHMARK(BM_ReverseInPlace)->Apply(Sizes);
 BENCHMARK(BM_EveryLineARename)->Apply(Sizes);

@@ -34,4 +34,16 @@ void MoveEveryScript(HMENU lua, int scripts, HMENU destination) {
     }
 }
 
+void ReadAsReversedSearches(HMENU lua, int scripts) {
+    unsigned short text[FinPIMenuUtil::kItemTextUnits];
+    for (int last = scripts - 1; last >= 0; --last) {
+        for (int position = 0; position <= last; ++position) {
+            if (GetSubMenu(lua, position))
+                continue;
+            GetMenuStringW(lua, position, FinPIWide(text), FinPIMenuUtil::kItemTextMaxCount,
+                           MF_BYPOSITION);
+        }
+    }
+}
+
 } // namespace ScriptMenu

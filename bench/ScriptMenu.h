@@ -21,4 +21,8 @@ HMENU Build(int scripts);
 // interpreter moves it, to the end of `destination`.
 void MoveEveryScript(HMENU lua, int scripts, HMENU destination);
 
+// The reads that the searches of the reversed layout cannot avoid: for each script from the
+// last, every item from the first up to it, read as a search reads an item. Nothing moves.
+void ReadAsReversedSearches(HMENU lua, int scripts);
+
 } // namespace ScriptMenu

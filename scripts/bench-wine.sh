@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Wine half of scripts/bench.sh, run under scripts/with-display.sh: times the floor with
-# floor_benchmark.exe and each layout with menuhost.exe --time, RUNS runs each, and prints
-# "LAYOUT N LINES MS" lines, the median in milliseconds.
+# The Wine half of scripts/bench.sh, run under scripts/with-display.sh: times the floors and
+# the interpreter on real menus with layout_benchmark.exe, then the whole start routine for
+# each layout with menuhost.exe --time, RUNS runs each, and prints "NAME N LINES MS" lines,
+# the median in milliseconds; the start routine's are named start:LAYOUT.
 #
 #   bench-wine.sh RUNS WORK-FOLDER N...
 # WORK-FOLDER holds menu-N.txt and LAYOUT-N.txt for each N, as bench.sh writes them.
@@ -23,7 +24,7 @@ time_start() { # time_start MENU PLUGIN-DIR
     awk '$1 == "time-ms" { print $2 }' <<<"$events"
 }
 
-wine build/windows/floor_benchmark.exe "$runs" "$@" | awk '{ print "floor", $2, $2, $4 }'
+wine build/windows/layout_benchmark.exe "$runs" "$@"
 for layout in template reverse-in-place renames; do
     for n in "$@"; do
         plugin_dir="$work/plugin-$layout-$n"
@@ -32,6 +33,6 @@ for layout in template reverse-in-place renames; do
         ms=$(for _ in $(seq "$runs"); do
             time_start "$work/menu-$n.txt" "$plugin_dir"
         done | median)
-        echo "$layout $n $(wc -l <"$work/$layout-$n.txt") $ms"
+        echo "start:$layout $n $(wc -l <"$work/$layout-$n.txt") $ms"
     done
 done

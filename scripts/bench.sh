@@ -2,8 +2,9 @@
 # The layout benchmark: a Lua menu of N = 100, 1000 and 5000 scripts rearranged by the
 # template layout, by its script lines reversed and built in place, and by a layout that
 # renames every script, against the floor (each script's text read once and the script moved
-# once). First Google Benchmark on the simulated Windows (Release), then the same menus and
-# layouts under Wine through menuhost.exe --time, RUNS (default 7) runs each, the median.
+# once) and the reads that the reversed layout's searches make. First Google Benchmark on the
+# simulated Windows (Release); then under Wine the same on real menus, and the whole start
+# routine through menuhost.exe --time; RUNS (default 7) runs each there, the median.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
@@ -19,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 # The texts of ScriptMenu::ScriptText.
 script_text() { printf 'Script %05d: Beam Selected Region' "$1"; }
 
-# The bar of LayoutBenchmark.cpp's LuaMenuBar, in menuhost's menu file format.
+# The bar of bench/LuaMenuBar.cpp, in menuhost's menu file format.
 write_menu() { # write_menu N
     local name index
     for name in '&File' '&Edit' '&Utilities' '&View' '&Document'; do
@@ -32,7 +33,7 @@ write_menu() { # write_menu N
     printf '    item 9999 "Kite Lua..."\n'
 }
 
-# The layouts of LayoutBenchmark.cpp's MakeLayout.
+# The layouts of bench/BenchLayouts.cpp.
 write_layout() { # write_layout template|reverse-in-place|renames N
     local line index
     echo "MENUNAME    Kite Lua"
@@ -52,8 +53,8 @@ write_layout() { # write_layout template|reverse-in-place|renames N
 # of the same N and the time per layout line.
 table() {
     awk '$1 == "floor" { floor[$2] = $4 }
-         { printf "%-17s %5d %10.3f %8.2f %10.0f\n", $1, $2, $4, $4 / floor[$2], $4 * 1e6 / $3 }' |
-        { printf '%-17s %5s %10s %8s %10s\n' layout N ms x-floor ns/line; cat; }
+         { printf "%-22s %5d %10.3f %8.2f %10.0f\n", $1, $2, $4, $4 / floor[$2], $4 * 1e6 / $3 }' |
+        { printf '%-22s %5s %10s %8s %10s\n' layout N ms x-floor ns/line; cat; }
 }
 
 echo "== Native simulation (Google Benchmark, build/bench, median of 5 repetitions)"
@@ -68,11 +69,12 @@ for n in "${sizes[@]}"; do
 done
 # "BM_TemplateLayout/1000/manual_time_median   2.18 ms ...": the layout files give the lines.
 awk -v work="$work" '
-    BEGIN { name["BM_Floor"] = "floor"; name["BM_TemplateLayout"] = "template"
+    BEGIN { name["BM_Floor"] = "floor"; name["BM_SearchFloor"] = "search-floor"
+            name["BM_TemplateLayout"] = "template"
             name["BM_ReverseInPlace"] = "reverse-in-place"; name["BM_EveryLineARename"] = "renames" }
     split($1, part, "/") == 3 && part[3] == "manual_time_median" && (part[1] in name) {
         layout = name[part[1]]; n = part[2]; lines = n
-        if (layout != "floor") {
+        if (layout !~ /floor/) {
             file = work "/" layout "-" n ".txt"; lines = 0
             while ((getline dummy < file) > 0) lines++
             close(file)
@@ -80,5 +82,5 @@ awk -v work="$work" '
         print layout, n, lines, $2
     }' "$work/native.txt" | table
 echo
-echo "== Wine (menuhost.exe --time and floor_benchmark.exe, median of $runs runs)"
+echo "== Wine (layout_benchmark.exe, then start:LAYOUT for menuhost.exe --time, median of $runs runs)"
 bash scripts/with-display.sh bash scripts/bench-wine.sh "$runs" "$work" "${sizes[@]}" | table

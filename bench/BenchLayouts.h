@@ -1,0 +1,17 @@
+// The layouts that the benchmarks time, on both builds and through menuhost under Wine.
+#pragma once
+
+#include <string>
+
+enum class BenchLayout { Template, ReverseInPlace, Renames };
+
+const BenchLayout kBenchLayouts[] = {BenchLayout::Template, BenchLayout::ReverseInPlace,
+                                     BenchLayout::Renames};
+
+// "template", "reverse-in-place", "renames": the names in docs/performance.md.
+const char* BenchLayoutName(BenchLayout kind);
+
+// The template of a Lua menu of `scripts` scripts; its script lines reversed and without
+// USEMAINMENU, so that the Lua menu is built in place; or the template with every script
+// renamed. scripts/bench.sh writes the same files for menuhost.
+std::string MakeBenchLayout(BenchLayout kind, int scripts);
