@@ -23,7 +23,7 @@ need clang++ clang
 need /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-14-dev
 need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
 need wine wine
-need wine64 wine64
+need /usr/lib/wine/wine64 wine64
 need Xvfb xvfb
 
 [[ ${#packages[@]} -eq 0 ]] && exit 0
