@@ -55,6 +55,13 @@ TEST_F(EntryPoints, InitialisationSetsBitZeroFromVersion0C010000AndKeepsTheOther
     }
 }
 
+TEST_F(EntryPoints, InitialisationWithoutAFlagsWordStillArmsTheStart) {
+    FinaleExtensionVersion(0x1A000000);
+    EXPECT_EQ(FinaleExtensionInit(SimWin::CreateHostWindow(), nullptr), 1u);
+    EXPECT_NE(HostState::pendingStart, nullptr);
+    EXPECT_EQ(SimWin::ActiveTimerCount(), 1);
+}
+
 TEST_F(EntryPoints, ASecondTimerNotificationFindsNothingPending) {
     DeferredStart::Arm(CountStart);
     const UINT_PTR timer = HostState::timerId;

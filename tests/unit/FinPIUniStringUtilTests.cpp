@@ -136,6 +136,17 @@ TEST(UniCharCopy, CopiesZeroFillsAndTerminatesWithinTheCount) {
     }
 }
 
+// A capacity of 0 leaves no room even for a terminator, so nothing may be written.
+TEST(UniCharConversions, CapacityZeroWritesNothing) {
+    unsigned short wide[2] = {kUntouched, kUntouched};
+    char narrow[2] = {'#', '#'};
+    FinPIUniStringUtil::UniChar_Utf16encode(wide, "abc", 0);
+    FinPIUniStringUtil::UniChar_copy(wide, Units(u"abc"), 0);
+    FinPIUniStringUtil::UniChar_Utf8encode(narrow, Units(u"abc"), 0);
+    EXPECT_EQ(FinPITestText::Units(wide, 2), std::u16string(u"\xAAAA\xAAAA", 2));
+    EXPECT_EQ(std::string(narrow, 2), "##");
+}
+
 TEST(UniCharLength, CountsUnitsBeforeTheTerminator) {
     EXPECT_EQ(FinPIUniStringUtil::UniChar_length(Units(u"")), 0u);
     EXPECT_EQ(FinPIUniStringUtil::UniChar_length(Units(u"a\u00E9\U0001F600")), 4u);
