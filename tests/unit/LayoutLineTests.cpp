@@ -79,7 +79,8 @@ TEST(LayoutLineKinds, FirstMatchingRuleDecides) {
         {"item", "Script A", LayoutLineKind::Item, ""},
         {"rename", "Script A => First", LayoutLineKind::Item, ""},
         {"ampersand item", "&&", LayoutLineKind::Item, ""},
-        {"keyword after a byte-order mark", "\xEF\xBB\xBFMENUNAME Tern Lua", LayoutLineKind::Item, ""},
+        {"keyword after a byte-order mark", "\xEF\xBB\xBFMENUNAME Tern Lua", LayoutLineKind::Item,
+         ""},
     };
     for (const KindCase& c : cases) {
         const LayoutLine line = ClassifyLayoutLine(c.normalised);
