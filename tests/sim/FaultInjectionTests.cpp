@@ -40,8 +40,6 @@ namespace {
 const uint32_t kFinaleVersion = 0x1B000000;
 // As menuhost: the start needs one round, the bound only stops a timer that never ends.
 const int kMaxTimerRounds = 1000;
-// Call positions tried per function: every one up to this many, else an even spread.
-const int kMaxPositions = 48;
 // Telling calls to lines takes a start per line: longer layouts are left to the other tests.
 const size_t kMaxLinesToTell = 200;
 const char kLayoutName[] = "KiteLuaMenuLayout.txt";
@@ -485,16 +483,6 @@ protected:
     }
 };
 
-// Every call position of a clean run that made `calls` calls, or an even spread of them from
-// the first to the last.
-std::vector<int> Positions(int calls) {
-    std::vector<int> positions;
-    const int tried = std::min(calls, kMaxPositions);
-    for (int step = 0; step < tried; ++step)
-        positions.push_back(tried == calls ? step : int(int64_t(calls - 1) * step / (tried - 1)));
-    return positions;
-}
-
 TEST_F(FaultInjection, EveryFailingCallLeavesFinalesMenuConsistent) {
     ASSERT_FALSE(Scenarios().empty());
     for (const Scenario& scenario : Scenarios()) {
@@ -507,7 +495,7 @@ TEST_F(FaultInjection, EveryFailingCallLeavesFinalesMenuConsistent) {
         for (const Api api : kFailingApis) {
             const int calls = clean.calls[size_t(api)];
             pastTheLastCalls.push_back({api, calls});
-            for (const int position : Positions(calls)) {
+            for (int position = 0; position < calls; ++position) {
                 SCOPED_TRACE(ApiName(api) + " call " + std::to_string(position) + " of " +
                              std::to_string(calls));
                 const Outcome failed = Start(scenario, scenario.layout, {{api, position}});
