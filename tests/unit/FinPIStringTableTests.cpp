@@ -3,7 +3,7 @@
 #include "FinPITestText.h"
 #include "FinPIVarString.h"
 #include "FinPIVarStringUtf16.h"
-#include "StringIds.h"
+#include "StringTableTexts.h"
 #include "TestPlatform.h"
 
 #include <gtest/gtest.h>
@@ -21,38 +21,14 @@ protected:
     void TearDown() override { TestPlatform::SetLanguage(LANG_ENGLISH); }
 };
 
-struct TableText {
-    LANGID language;
-    int id;
-    std::u16string text;
-};
-
-const TableText kTexts[] = {
-    {LANG_ENGLISH, IDS_MODULE_TITLE, u"Kite Lua Menu Organizer"},
-    {LANG_SPANISH, IDS_MODULE_TITLE, u"Organizador de men\u00FAs para Kite Lua"},
-    {LANG_ENGLISH, IDS_MENU_NAME, u"Kite Lua"},
-    {LANG_SPANISH, IDS_MENU_NAME, u"Kite Lua"},
-    {LANG_ENGLISH, IDS_ASK_CREATE_TEMPLATE,
-     u"The menu layout file for KiteLuaMenu does not exist. Would you like to create a "
-     u"template from your existing menu?"},
-    {LANG_SPANISH, IDS_ASK_CREATE_TEMPLATE,
-     u"No existe el archivo de la composici\u00F3n de men\u00FAs para KiteLuaMenu. \u00BFDesea "
-     u"crear una plantilla del men\u00FA existente?"},
-    {LANG_ENGLISH, IDS_CANNOT_CREATE_FILE,
-     u"Error: %s (%d)\nKiteLuaMenu was unable to create file %s."},
-    {LANG_SPANISH, IDS_CANNOT_CREATE_FILE,
-     u"Error: %s (%d)\nKiteLuaMenu no pudo crear el archivo %s."},
-    {LANG_ENGLISH, IDS_ALTERNATIVE_MENU_NAME, u"Tern Lua"},
-};
-
 TEST_F(FinPIStringTable, LoadsEachTextInTheSelectedLanguage) {
-    for (const TableText& entry : kTexts) {
+    for (const StringTableTexts::Entry& entry : StringTableTexts::kEntries) {
         TestPlatform::SetLanguage(entry.language);
-        const FinPIVarStringUtf16 wide(entry.id);
+        const FinPIVarStringUtf16 wide(static_cast<int>(entry.id));
         EXPECT_EQ(Text(wide), entry.text) << entry.id << " language " << entry.language;
         EXPECT_EQ(wide.GetLength(), 2 * (entry.text.size() + 1)) << entry.id;
 
-        const FinPIVarString narrow(entry.id);
+        const FinPIVarString narrow(static_cast<int>(entry.id));
         EXPECT_EQ(Text(FinPIVarStringUtf16(narrow.GetText())), entry.text) << entry.id;
         EXPECT_STREQ(narrow.GetText(), wide.ToUtf8().GetText()) << entry.id;
     }

@@ -4,6 +4,7 @@
 #include "FinPIPlatform.h"
 #include "HostState.h"
 #include "StringIds.h"
+#include "StringTableTexts.h"
 #include "TestPlatform.h"
 
 #include <gtest/gtest.h>
@@ -268,30 +269,8 @@ protected:
     DWORD error_ = 0;
 };
 
-struct TableCase {
-    LANGID language;
-    UINT id;
-    std::u16string text;
-};
-
-const TableCase kTableCases[] = {
-    {LANG_ENGLISH, IDS_MODULE_TITLE, u"Kite Lua Menu Organizer"},
-    {LANG_SPANISH, IDS_MODULE_TITLE, u"Organizador de men\u00FAs para Kite Lua"},
-    {LANG_ENGLISH, IDS_MENU_NOT_FOUND,
-     u"KiteLuaMenu was unable to find %s. If it is installed, try placing KiteLuaMenu in "
-     u"the same folder as %s."},
-    {LANG_SPANISH, IDS_MENU_NOT_FOUND,
-     u"KiteLuaMenu no pudo encontrar %s. Si est\u00E1 instalado, trate de colocar "
-     u"KiteLuaMenu en la misma carpeta donde se encuentra %s."},
-    {LANG_SPANISH, IDS_HINT_RENAME,
-     u"Se utiliza (texto original) => (texto nuevo) para cambiar el t\u00EDtulo de un "
-     u"elemento de men\u00FA."},
-    {LANG_ENGLISH, IDS_CANNOT_CREATE_FILE,
-     u"Error: %s (%d)\nKiteLuaMenu was unable to create file %s."},
-};
-
 TEST_F(StringTable, GivesTheTextOfTheChosenLanguage) {
-    for (const TableCase& c : kTableCases) {
+    for (const StringTableTexts::Entry& c : StringTableTexts::kEntries) {
         SCOPED_TRACE(testing::Message() << c.id << " in language " << c.language);
         TestPlatform::SetLanguage(c.language);
         const int length = Load(c.id, 200);
