@@ -13,6 +13,7 @@
 #include "TouchedMenus.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,7 @@ public:
 
 private:
     bool Apply(const LayoutLine& line);
+    bool KeywordText(const std::string& argument, FinPIVarStringUtf16& text);
     void ChooseMenu(const std::string& name);
     void UseMainMenu(const std::string& title);
     void AlertOnce();
@@ -121,34 +123,35 @@ bool LayoutLevel::Apply(const LayoutLine& line) {
     }
 }
 
+// A keyword's argument as menu text; false, told to an installed observer, when it has none.
+bool LayoutLevel::KeywordText(const std::string& argument, FinPIVarStringUtf16& text) {
+    if (ToMenuText(argument, text))
+        return true;
+    if (LayoutObserver* const observer = LayoutObserver::Installed())
+        observer->KeywordWithoutText(reader_.LineNumber());
+    return false;
+}
+
 void LayoutLevel::ChooseMenu(const std::string& name) {
-    LayoutObserver* const observer = LayoutObserver::Installed();
     FinPIVarStringUtf16 text;
-    if (!ToMenuText(name, text)) {
-        if (observer)
-            observer->KeywordWithoutText(reader_.LineNumber());
+    if (!KeywordText(name, text))
         return;
-    }
-    name_ = text;
+    name_ = std::move(text);
     source_ = FinPIMenuUtil::FindItemInMainMenu(HostState::hostWindow, name_.GetText()).menu;
     alertArmed_ = source_ == nullptr;
     if (!destination_)
         destination_ = source_;
-    if (observer)
+    if (LayoutObserver* const observer = LayoutObserver::Installed())
         observer->MenuChosen(reader_.LineNumber(), name_.GetText(), source_);
 }
 
 void LayoutLevel::UseMainMenu(const std::string& title) {
-    LayoutObserver* const observer = LayoutObserver::Installed();
     FinPIVarStringUtf16 text;
-    if (!ToMenuText(title, text)) {
-        if (observer)
-            observer->KeywordWithoutText(reader_.LineNumber());
+    if (!KeywordText(title, text))
         return;
-    }
     HMENU popup = AppendNewPopup(GetMenu(HostState::hostWindow), text);
     destination_ = popup ? popup : source_;
-    if (observer)
+    if (LayoutObserver* const observer = LayoutObserver::Installed())
         observer->MainMenuAdded(reader_.LineNumber(), popup);
 }
 
