@@ -196,9 +196,13 @@ template <typename Info> void ReportItem(const ItemRef& found, Info& info) {
         info.hbmpItem = nullptr;
 }
 
+// Windows takes the record with or without its last field, the bitmap.
+template <typename Info> bool ItemInfoSizeValid(const Info* info) {
+    return info && (info->cbSize == kItemInfoSize || info->cbSize == kItemInfoSizeWithoutBitmap);
+}
+
 template <typename Info> BOOL GetItemInfo(HMENU menu, UINT item, BOOL byPosition, Info* info) {
-    if (!info || (info->cbSize != kItemInfoSize && info->cbSize != kItemInfoSizeWithoutBitmap) ||
-        !MaskValid(info->fMask)) {
+    if (!ItemInfoSizeValid(info) || !MaskValid(info->fMask)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -351,7 +355,7 @@ BOOL WINAPI GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMI
 // Only the identifier can be set; a popup item keeps its submenu under a new identifier, as on
 // Windows. Other fields are refused rather than ignored, so that no caller relies on them.
 BOOL WINAPI SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info) {
-    if (!info || (info->cbSize != kItemInfoSize && info->cbSize != kItemInfoSizeWithoutBitmap)) {
+    if (!ItemInfoSizeValid(info)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
