@@ -1,17 +1,24 @@
 // How long the interpreter takes to rearrange a Lua menu of N scripts, against the floor: each
 // script's text read once and the script moved once, the least any rearrangement does. Runs on
 // the simulated Windows; bench/win/LayoutBenchmarkWin.cpp times the same on real menus.
+//
+//   layout_benchmark [Google Benchmark options]
+//   layout_benchmark --write FOLDER N...   writes the menus and layouts for menuhost
 
 #include "BenchLayouts.h"
 #include "FinPIMenuUtil.h"
 #include "KiteLuaMenu.h"
 #include "LuaMenuBar.h"
+#include "MenuBar.h"
 #include "ScriptMenu.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -89,4 +96,50 @@ BENCHMARK(BM_TemplateLayout)->Apply(Sizes);
 BENCHMARK(BM_ReverseInPlace)->Apply(Sizes);
 BENCHMARK(BM_EveryLineARename)->Apply(Sizes);
 
-BENCHMARK_MAIN();
+namespace {
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+    file.close();
+    if (file)
+        return true;
+    std::fprintf(stderr, "layout_benchmark: cannot write %s\n", path.c_str());
+    return false;
+}
+
+// menu-N.txt, the bar in menuhost's menu file format, and LAYOUT-N.txt for each layout, so
+// that scripts/bench.sh times the same menus and layouts under Wine through menuhost.exe.
+int WriteFiles(const std::string& folder, char** sizes, int count) {
+    for (int index = 0; index < count; ++index) {
+        const int scripts = std::atoi(sizes[index]);
+        const std::string suffix = "-" + std::to_string(scripts) + ".txt";
+        const LuaMenuBar bar(scripts);
+        if (!WriteFile(folder + "/menu" + suffix, PrintMenuBar(GetMenu(bar.Window()))))
+            return 1;
+        for (BenchLayout kind : kBenchLayouts) {
+            if (!WriteFile(folder + "/" + BenchLayoutName(kind) + suffix,
+                           MakeBenchLayout(kind, scripts)))
+                return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--write") {
+        if (argc < 4) {
+            std::fprintf(stderr, "usage: layout_benchmark --write FOLDER N...\n");
+            return 2;
+        }
+        return WriteFiles(argv[2], argv + 3, argc - 3);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

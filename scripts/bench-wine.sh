@@ -5,7 +5,8 @@
 # the median in milliseconds; the start routine's are named start:LAYOUT.
 #
 #   bench-wine.sh RUNS WORK-FOLDER N...
-# WORK-FOLDER holds menu-N.txt and LAYOUT-N.txt for each N, as bench.sh writes them.
+# WORK-FOLDER holds menu-N.txt and LAYOUT-N.txt for each N, as layout_benchmark --write writes
+# them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=$1 work=$2

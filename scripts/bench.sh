@@ -17,37 +17,9 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The texts of ScriptMenu::ScriptText.
-script_text() { printf 'Script %05d: Beam Selected Region' "$1"; }
-
-# The bar of bench/LuaMenuBar.cpp, in menuhost's menu file format.
-write_menu() { # write_menu N
-    local name index
-    for name in '&File' '&Edit' '&Utilities' '&View' '&Document'; do
-        printf 'menu "%s"\n  item 1 "Item"\n' "$name"
-    done
-    printf 'menu "Plug-ins"\n  menu "Kite Lua"\n'
-    for ((index = 0; index < $1; index++)); do
-        printf '    item %d "%s"\n' $((10000 + index)) "$(script_text "$index")"
-    done
-    printf '    item 9999 "Kite Lua..."\n'
-}
-
-# The layouts of bench/BenchLayouts.cpp.
-write_layout() { # write_layout template|reverse-in-place|renames N
-    local line index
-    echo "MENUNAME    Kite Lua"
-    [[ $1 == reverse-in-place ]] || echo "USEMAINMENU &Kite Lua"
-    printf '\n>Scripts\n'
-    for ((line = 0; line < $2; line++)); do
-        index=$line
-        [[ $1 == reverse-in-place ]] && index=$(($2 - 1 - line))
-        printf '\t%s' "$(script_text "$index")"
-        [[ $1 == renames ]] && printf ' => Renamed %d' "$index"
-        printf '\n'
-    done
-    printf '<\n-\nKite Lua...\n'
-}
+# The menus and layouts for menuhost.exe, written by the benchmark itself: menu-N.txt and
+# LAYOUT-N.txt for each N.
+build/bench/layout_benchmark --write "$work" "${sizes[@]}"
 
 # Reads "LAYOUT N LINES MS" lines, floor first, and prints them with the ratio to the floor
 # of the same N and the time per layout line.
@@ -61,12 +33,6 @@ echo "== Native simulation (Google Benchmark, build/bench, median of 5 repetitio
 build/bench/layout_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
     tee "$work/native.txt"
 echo
-for n in "${sizes[@]}"; do
-    write_menu "$n" >"$work/menu-$n.txt"
-    for layout in template reverse-in-place renames; do
-        write_layout "$layout" "$n" >"$work/$layout-$n.txt"
-    done
-done
 # "BM_TemplateLayout/1000/manual_time_median   2.18 ms ...": the layout files give the lines.
 awk -v work="$work" '
     BEGIN { name["BM_Floor"] = "floor"; name["BM_SearchFloor"] = "search-floor"
