@@ -1,5 +1,7 @@
 #include "BenchLayouts.h"
 
+#include "FinPIMenuUtil.h"
+#include "KiteLuaMenu.h"
 #include "ScriptMenu.h"
 
 const char* BenchLayoutName(BenchLayout kind) {
@@ -26,4 +28,10 @@ std::string MakeBenchLayout(BenchLayout kind, int scripts) {
         layout += "\n";
     }
     return layout + "<\n-\nKite Lua...\n";
+}
+
+void ApplyBenchLayout(HWND window, std::istream& layout) {
+    const FinPIVarStringUtf16 name("Kite Lua");
+    const HMENU source = FinPIMenuUtil::FindItemInMainMenu(window, name.GetText()).menu;
+    KiteLuaMenu::ProcessLayout(layout, source, nullptr, name);
 }

@@ -1,6 +1,9 @@
 // The layouts that the benchmarks time, on both builds and through menuhost under Wine.
 #pragma once
 
+#include "FinPIPlatform.h"
+
+#include <istream>
 #include <string>
 
 enum class BenchLayout { Template, ReverseInPlace, Renames };
@@ -15,3 +18,7 @@ const char* BenchLayoutName(BenchLayout kind);
 // USEMAINMENU, so that the Lua menu is built in place; or the template with every script
 // renamed. scripts/bench.sh writes the same files for menuhost.
 std::string MakeBenchLayout(BenchLayout kind, int scripts);
+
+// What the start routine does with a layout file: the search for the Lua plug-in's menu in the
+// window's bar, then the interpreter over the whole file.
+void ApplyBenchLayout(HWND window, std::istream& layout);

@@ -6,8 +6,6 @@
 //   layout_benchmark --write FOLDER N...   writes the menus and layouts for menuhost
 
 #include "BenchLayouts.h"
-#include "FinPIMenuUtil.h"
-#include "KiteLuaMenu.h"
 #include "LuaMenuBar.h"
 #include "MenuBar.h"
 #include "ScriptMenu.h"
@@ -33,18 +31,14 @@ void PerUnit(benchmark::State& state, const char* name, double units) {
                                                          benchmark::Counter::kInvert);
 }
 
-// What the start routine does with the layout: the search for the Lua plug-in's menu, then
-// the interpreter over the whole file.
 void RunLayout(benchmark::State& state, BenchLayout kind) {
     const int scripts = static_cast<int>(state.range(0));
     const std::string layout = MakeBenchLayout(kind, scripts);
-    const FinPIVarStringUtf16 name("Kite Lua");
     for (auto _ : state) {
         const LuaMenuBar bar(scripts);
         std::istringstream stream(layout);
         const auto start = std::chrono::steady_clock::now();
-        const HMENU source = FinPIMenuUtil::FindItemInMainMenu(bar.Window(), name.GetText()).menu;
-        KiteLuaMenu::ProcessLayout(stream, source, nullptr, name);
+        ApplyBenchLayout(bar.Window(), stream);
         state.SetIterationTime(SecondsSince(start));
     }
     PerUnit(state, "ns_per_line",

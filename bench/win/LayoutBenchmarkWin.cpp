@@ -7,8 +7,6 @@
 //   layout_benchmark.exe RUNS N...
 
 #include "BenchLayouts.h"
-#include "FinPIMenuUtil.h"
-#include "KiteLuaMenu.h"
 #include "LuaMenuBar.h"
 #include "ScriptMenu.h"
 
@@ -29,14 +27,31 @@ double Now() {
     return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// Runs `timed` on a new bar RUNS times; the median of its times.
-double MedianMs(int runs, int scripts, const std::function<void(const LuaMenuBar&)>& timed) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const LuaMenuBar bar(scripts);
+// The clock of one run: it runs only inside Time, so that preparing and clearing up a run
+// are not measured, as in the simulated benchmark's manual timing.
+class Stopwatch {
+public:
+    template <typename Work> void Time(Work work) {
         const double start = Now();
-        timed(bar);
-        times.push_back(Now() - start);
+        work();
+        elapsed_ += Now() - start;
+    }
+    double Elapsed() const { return elapsed_; }
+
+private:
+    double elapsed_ = 0;
+};
+
+typedef std::function<void(const LuaMenuBar& bar, Stopwatch& clock)> Run;
+
+// The median of RUNS runs, each on a new bar.
+double MedianMs(int runs, int scripts, const Run& run) {
+    std::vector<double> times;
+    for (int count = 0; count < runs; ++count) {
+        const LuaMenuBar bar(scripts);
+        Stopwatch clock;
+        run(bar, clock);
+        times.push_back(clock.Elapsed());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -48,23 +63,23 @@ void Report(const char* name, int scripts, size_t lines, double ms) {
 
 void RunLayout(int runs, int scripts, BenchLayout kind) {
     const std::string layout = MakeBenchLayout(kind, scripts);
-    const FinPIVarStringUtf16 name("Kite Lua");
-    const double ms = MedianMs(runs, scripts, [&](const LuaMenuBar& bar) {
+    const double ms = MedianMs(runs, scripts, [&](const LuaMenuBar& bar, Stopwatch& clock) {
         std::istringstream stream(layout);
-        const HMENU source = FinPIMenuUtil::FindItemInMainMenu(bar.Window(), name.GetText()).menu;
-        KiteLuaMenu::ProcessLayout(stream, source, nullptr, name);
+        clock.Time([&] { ApplyBenchLayout(bar.Window(), stream); });
     });
     Report(BenchLayoutName(kind), scripts, std::count(layout.begin(), layout.end(), '\n'), ms);
 }
 
 void RunSize(int runs, int scripts) {
-    Report("floor", scripts, scripts, MedianMs(runs, scripts, [&](const LuaMenuBar& bar) {
+    Report("floor", scripts, scripts,
+           MedianMs(runs, scripts, [&](const LuaMenuBar& bar, Stopwatch& clock) {
                const HMENU destination = CreatePopupMenu();
-               ScriptMenu::MoveEveryScript(bar.Lua(), scripts, destination);
+               clock.Time([&] { ScriptMenu::MoveEveryScript(bar.Lua(), scripts, destination); });
                DestroyMenu(destination);
            }));
-    Report("search-floor", scripts, scripts, MedianMs(runs, scripts, [&](const LuaMenuBar& bar) {
-               ScriptMenu::ReadAsReversedSearches(bar.Lua(), scripts);
+    Report("search-floor", scripts, scripts,
+           MedianMs(runs, scripts, [&](const LuaMenuBar& bar, Stopwatch& clock) {
+               clock.Time([&] { ScriptMenu::ReadAsReversedSearches(bar.Lua(), scripts); });
            }));
     for (BenchLayout kind : kBenchLayouts)
         RunLayout(runs, scripts, kind);
