@@ -10,6 +10,8 @@ class FinPIMenuUtil {
 public:
     // Item texts take part in comparisons with at most this many characters.
     enum { kItemTextUnits = 1024, kItemTextMaxCount = 1023 };
+    // cbSize of the item records, MENUITEMINFOA and MENUITEMINFOW alike: the 64-bit layout.
+    enum { kMenuItemInfoSize = 80 };
 
     // True when `text` begins with `search`, each "&" of `text` passed over once.
     static bool TextMatches(const unsigned short* text, const unsigned short* search);
@@ -27,3 +29,8 @@ public:
     static bool MoveItem(MenuLocation location, HMENU destination, const unsigned short* newText);
     static void PruneEmptiedMenus(TouchedMenus& touched);
 };
+
+static_assert(sizeof(MENUITEMINFOA) == FinPIMenuUtil::kMenuItemInfoSize,
+              "MENUITEMINFOA has the x64 layout");
+static_assert(sizeof(MENUITEMINFOW) == FinPIMenuUtil::kMenuItemInfoSize,
+              "MENUITEMINFOW has the x64 layout");

@@ -4,9 +4,6 @@
 
 namespace {
 
-const UINT kMenuItemInfoSize = 80;
-static_assert(sizeof(MENUITEMINFOA) == kMenuItemInfoSize, "MENUITEMINFOA has the x64 layout");
-
 const int kFirstSearchedBarPosition = 5;
 
 // The command identifier of the bar item whose menu the last successful scan searched; 0 for
@@ -16,7 +13,7 @@ UINT rememberedTopId = 0;
 // Remembers the bar item at `position`; false when its identifier cannot be read.
 bool RememberBarItem(HMENU bar, int position) {
     MENUITEMINFOA info = {};
-    info.cbSize = kMenuItemInfoSize;
+    info.cbSize = FinPIMenuUtil::kMenuItemInfoSize;
     info.fMask = MIIM_ID;
     if (!GetMenuItemInfoA(bar, position, TRUE, &info))
         return false;
@@ -50,7 +47,7 @@ HMENU FinPIMenuUtil::RememberedTopMenu(HMENU bar) {
     if (rememberedTopId == 0)
         return nullptr;
     MENUITEMINFOA info = {};
-    info.cbSize = kMenuItemInfoSize;
+    info.cbSize = FinPIMenuUtil::kMenuItemInfoSize;
     info.fMask = MIIM_SUBMENU;
     if (!GetMenuItemInfoA(bar, rememberedTopId, FALSE, &info))
         return nullptr;

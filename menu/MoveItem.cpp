@@ -5,9 +5,6 @@
 
 namespace {
 
-const UINT kMenuItemInfoSize = 80;
-static_assert(sizeof(MENUITEMINFOW) == kMenuItemInfoSize, "MENUITEMINFOW has the x64 layout");
-
 // Removes every "&" in place, doubled ones included.
 void RemoveMnemonicMarkers(unsigned short* text) {
     unsigned short* kept = text;
@@ -47,7 +44,7 @@ bool FinPIMenuUtil::MoveItem(MenuLocation location, HMENU destination,
     if (!location.menu)
         return false;
     MENUITEMINFOW info = {};
-    info.cbSize = kMenuItemInfoSize;
+    info.cbSize = FinPIMenuUtil::kMenuItemInfoSize;
     info.fMask = MIIM_ID | MIIM_SUBMENU;
     if (!GetMenuItemInfoW(location.menu, location.position, TRUE, &info) || info.hSubMenu)
         return false;
