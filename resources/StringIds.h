@@ -1,4 +1,5 @@
-// Identifiers of the string table (KiteLuaMenu.rc). Shared by the resource script and the code.
+// Identifiers of the string table (KiteLuaMenu.rc), and the version. Shared by the resource
+// script and the code.
 #pragma once
 
 #define IDS_MODULE_TITLE 29400
@@ -15,4 +16,4 @@
 #define IDS_HINT_MENUNAME 29411
 #define IDS_ALTERNATIVE_MENU_NAME 29412
 
-#define KITELUAMENU_VERSION_TEXT "1.07"
+#include "KiteLuaMenuVersion.h"

@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
 # Checks the shipped DLL as Finale sees it: exactly the seven entry points exported by name,
-# imports from Windows' own DLLs only, and the version resource 1.0.7.0 ("1.07").
+# imports from Windows' own DLLs only, and the version resource VERSION ("TEXT"), the version
+# that project(VERSION) in CMakeLists.txt gives. With --stripped, as scripts/package.sh
+# ships it: no debug sections either.
+#
+#   check-dll.sh [--stripped] DLL VERSION TEXT        e.g. KiteLuaMenuWin.fxt 1.0.7.0 1.07
 set -euo pipefail
-dll=$1
+stripped=0
+if [[ $1 == --stripped ]]; then
+    stripped=1
+    shift
+fi
+dll=$1 version=$2 version_text=$3
 objdump=x86_64-w64-mingw32-objdump
 windres=x86_64-w64-mingw32-windres
 failed=0
@@ -25,13 +34,23 @@ while read -r name; do
     [[ "${name^^}" =~ $system_dlls ]] || fail "imports from $name"
 done < <("$objdump" -p "$dll" | sed -n 's/^\s*DLL Name: //p')
 
+if [[ $stripped -eq 1 ]]; then
+    debug_sections=$("$objdump" -h "$dll" | awk '$2 ~ /^\.debug_/ { print $2 }')
+    [[ -z "$debug_sections" ]] || fail "debug sections: $(echo $debug_sections)"
+fi
+
 resources=$("$windres" -J coff -O rc -i "$dll")
-grep -q 'FILEVERSION 1, 0, 7, 0' <<<"$resources" || fail "file version is not 1.0.7.0"
-grep -q 'PRODUCTVERSION 1, 0, 7, 0' <<<"$resources" || fail "product version is not 1.0.7.0"
+numbers=${version//./, }
+grep -qF "FILEVERSION $numbers" <<<"$resources" || fail "file version is not $version"
+grep -qF "PRODUCTVERSION $numbers" <<<"$resources" || fail "product version is not $version"
+grep -qF "VALUE \"FileVersion\", \"$version\"" <<<"$resources" || fail "file version text"
+grep -qF "VALUE \"ProductVersion\", \"$version_text\"" <<<"$resources" ||
+    fail "product version text is not $version_text"
 grep -q 'VALUE "OriginalFilename", "KiteLuaMenuWin.fxt"' <<<"$resources" || fail "file name"
 grep -q 'VALUE "FileDescription", "Kite Lua Menu Organizer"' <<<"$resources" || fail "description"
-grep -q 'VALUE "ProductVersion", "1.07"' <<<"$resources" || fail "product version text"
 grep -q '29412, "Tern Lua"' <<<"$resources" || fail "string table"
 
-[[ $failed -eq 0 ]] && echo "KiteLuaMenuWin.fxt: 7 exports, system imports only, version 1.0.7.0"
+what="7 exports, system imports only, version $version"
+[[ $stripped -eq 1 ]] && what+=", no debug sections"
+[[ $failed -eq 0 ]] && echo "$(basename "$dll"): $what"
 exit $failed
