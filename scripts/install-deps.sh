@@ -4,7 +4,8 @@
 #   googletest                       GoogleTest sources, built by both builds
 #   libbenchmark-dev                 the benchmark
 #   clang, libclang-rt-14-dev         the fuzz target (libFuzzer, sanitizers)
-#   g++-mingw-w64-x86-64-posix       the Windows cross compiler (and binutils' windres)
+#   g++-mingw-w64-x86-64-posix       the Windows cross compiler, and its binutils: windres, and
+#                                    objcopy and objdump for the release package
 #   wine, wine64                     runs the Windows build's tests and host
 #   xvfb                             the display that Wine's windows and dialogs need
 set -euo pipefail

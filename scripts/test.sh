@@ -12,3 +12,7 @@ bash scripts/with-display.sh ctest --preset windows
 
 # The layout fuzz target, for a bounded time; scripts/fuzz.sh SECONDS runs it longer.
 bash scripts/fuzz.sh 60
+
+# The release package: a Release build of the plug-in and the checker only, stripped, zipped
+# and checked.
+bash scripts/package.sh
