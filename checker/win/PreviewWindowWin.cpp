@@ -9,8 +9,7 @@ namespace PreviewWindow {
 namespace {
 
 const wchar_t kClassName[] = L"KiteLuaMenuCheckPreview";
-const wchar_t kHint[] = L"Open the menus above: they are the menu bar as KiteLuaMenu arranges it "
-                        L"by the layout file.";
+const wchar_t kHint[] = L"The menu bar above is the one KiteLuaMenu makes of the layout file.";
 
 HWND preview = nullptr;
 
@@ -19,15 +18,19 @@ void Paint(HWND window) {
     const HDC dc = BeginPaint(window, &paint);
     RECT area;
     GetClientRect(window, &area);
-    InflateRect(&area, -12, -12);
+    InflateRect(&area, -12, -8);
     SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc, kHint, -1, &area, DT_LEFT | DT_TOP | DT_WORDBREAK);
+    // At the foot of the window, where the menus that open leave it to be read.
+    DrawTextW(dc, kHint, -1, &area, DT_LEFT | DT_BOTTOM | DT_SINGLELINE);
     EndPaint(window, &paint);
 }
 
 // Closing the window ends the checker's message loop.
 LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_SIZE:
+        InvalidateRect(window, nullptr, TRUE);
+        return 0;
     case WM_PAINT:
         Paint(window);
         return 0;
@@ -61,7 +64,7 @@ bool Open(const std::string& title) {
         return false;
     preview =
         CreateWindowW(kClassName, Wide(title).c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                      CW_USEDEFAULT, 720, 360, nullptr, nullptr, windowClass.hInstance, nullptr);
+                      CW_USEDEFAULT, 860, 300, nullptr, nullptr, windowClass.hInstance, nullptr);
     if (!preview)
         return false;
     ShowWindow(preview, SW_SHOW);

@@ -59,8 +59,9 @@ without_clock() { sed -E 's/^Checked at [0-9]{2}:[0-9]{2}:[0-9]{2};/Checked at H
 
 # Each wait ends after at most a minute, so that a checker that never reports fails the
 # scenario instead of hanging it.
+# shellcheck disable=SC2317  # the helpers are called from the steps file
 run_steps() { # SCENARIO-DIR WORK-DIR
-    local checker_pid= output=$2
+    local checker_pid='' output=$2
     start() {
         "${checker_command[@]}" "$@" >"$output/stdout" 2>"$output/stderr" &
         checker_pid=$!
