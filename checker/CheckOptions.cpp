@@ -1,7 +1,7 @@
 #include "CheckOptions.h"
 
 const char kCheckUsage[] = "usage: KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] "
-                           "[--language en|es] [--quiet] [LAYOUT]";
+                           "[--language en|es] [--quiet] [--watch] [--show] [LAYOUT]";
 
 namespace {
 
@@ -41,6 +41,20 @@ bool TakeLanguage(const std::vector<std::string>& args, size_t& index, CheckOpti
     return true;
 }
 
+bool TakeReportLimit(const std::vector<std::string>& args, size_t& index, CheckOptions& options,
+                     std::string& error) {
+    std::string count;
+    if (!TakeValue(args, index, count, error))
+        return false;
+    if (count.empty() || count.size() > 6 || count.find_first_not_of("0123456789") != count.npos ||
+        std::stoul(count) == 0) {
+        error = "--test-reports takes a number from 1, not \"" + count + "\"";
+        return false;
+    }
+    options.testReports = static_cast<unsigned>(std::stoul(count));
+    return true;
+}
+
 } // namespace
 
 bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& options,
@@ -58,6 +72,12 @@ bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& optio
             ok = TakeLanguage(args, index, options, error);
         } else if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--watch") {
+            options.watch = true;
+        } else if (arg == "--show") {
+            options.show = true;
+        } else if (arg == "--test-reports") {
+            ok = TakeReportLimit(args, index, options, error);
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option " + arg;
             ok = false;

@@ -1,6 +1,10 @@
 // KiteLuaMenuCheck's command line, the same for both builds:
 //
-//   KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--language en|es] [--quiet] [LAYOUT]
+//   KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--language en|es] [--quiet]
+//                    [--watch] [--show] [LAYOUT]
+//
+// --test-reports N, for the tests alone, ends a watch after N reports and prints the preview
+// window's menu bar as read back from the window after each rebuild.
 #pragma once
 
 #include <string>
@@ -16,6 +20,12 @@ struct CheckOptions {
     bool spanish = false;
     bool quiet = false;
     std::string layoutPath = "KiteLuaMenuLayout.txt";
+    // Check again on each change of the layout or the menu source, until Ctrl+C.
+    bool watch = false;
+    // Also show the rearranged menu bar in a window of its own, until it is closed.
+    bool show = false;
+    // 0: no limit.
+    unsigned testReports = 0;
 };
 
 extern const char kCheckUsage[];

@@ -3,13 +3,17 @@
 // template lists, runs the plug-in's own layout interpreter on it, prints the rearranged menus
 // and then every line that did nothing or did something other than it seems to say.
 // Exit status: 0 without findings, 1 with findings, 2 when the input cannot be used.
+// --watch checks again on each change of the files, --show shows the rearranged menu bar in a
+// window (WatchLoop, PreviewWindow).
 
 #include "CheckOptions.h"
 #include "CheckerPlatform.h"
 #include "LayoutCheck.h"
 #include "MenuBar.h"
 #include "MenuFile.h"
+#include "PreviewWindow.h"
 #include "ScriptsTemplate.h"
+#include "WatchLoop.h"
 
 #include <cstdio>
 #include <fstream>
@@ -73,6 +77,19 @@ std::string Summary(size_t findings) {
     return std::to_string(findings) + (findings == 1 ? " finding.\n" : " findings.\n");
 }
 
+// The rearranged bar moves to the preview window; the check's own window goes without it.
+bool ShowInPreview(HWND window, const CheckOptions& options) {
+    const HMENU bar = GetMenu(window);
+    SetMenu(window, nullptr);
+    if (!PreviewWindow::Show(bar, "KiteLuaMenuCheck - " + options.layoutPath)) {
+        DestroyMenu(bar);
+        return false;
+    }
+    if (options.testReports != 0)
+        Write(stdout, "window menu bar:\n" + PreviewWindow::MenuBarText());
+    return true;
+}
+
 int Run(const CheckOptions& options) {
     CheckerPlatform::SetLanguage(options.spanish);
     std::vector<MenuFileLine> items;
@@ -102,7 +119,26 @@ int Run(const CheckOptions& options) {
         const std::string tree = result.tree.empty() ? "No menu was organised.\n" : result.tree;
         Write(stdout, tree + "\n" + result.findings + Summary(result.findingCount));
     }
+    const bool shown = !options.show || ShowInPreview(window, options);
+    CheckerPlatform::DestroyHostWindow(window);
+    if (!shown)
+        return Fail("cannot open the preview window");
     return result.findingCount == 0 ? 0 : 1;
+}
+
+// A watch or a preview ends by the user's hand, so no key is waited for then.
+int RunAsAsked(const CheckOptions& options) {
+    if (options.show && !PreviewWindow::Available())
+        return Fail("--show needs the Windows build: this one checks on a simulated Windows, "
+                    "which draws no menus");
+    if (!options.watch && !options.show) {
+        const int status = Run(options);
+        CheckerPlatform::Finish();
+        return status;
+    }
+    const int status = WatchLoop(options, [&options] { return Run(options); });
+    PreviewWindow::Close();
+    return status;
 }
 
 } // namespace
@@ -112,8 +148,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     CheckOptions options;
     std::string error;
-    const int status =
-        ParseCheckOptions(args, options, error) ? Run(options) : Fail(error + "\n" + kCheckUsage);
-    CheckerPlatform::Finish();
-    return status;
+    if (!ParseCheckOptions(args, options, error)) {
+        const int status = Fail(error + "\n" + kCheckUsage);
+        CheckerPlatform::Finish();
+        return status;
+    }
+    return RunAsAsked(options);
 }

@@ -1,48 +1,48 @@
 #!/usr/bin/env bash
-# Makes docs/menu-under-wine.png: the bundled example menu bar after the plug-in rearranged it
-# with examples/KiteLuaMenuLayout.txt, as Windows (Wine, on Xvfb) draws it, with the "Scripts"
-# menu and its "Pitch and Clefs" submenu open. Installs, when missing:
-#   xdotool        opens the menus with the keys a user would press
-#   imagemagick    takes the picture of the screen and cuts out the part that shows the menus
+# Makes docs/menu-under-wine.png: the preview window of KiteLuaMenuCheck --show (Wine, on Xvfb)
+# with the bundled example menu bar as the plug-in's interpreter rearranged it by
+# examples/KiteLuaMenuLayout.txt, and the "Scripts" menu and its "Pitch and Clefs" submenu open.
+# scripts/xscreen.py presses the keys a user would press and takes the picture, through the X
+# libraries that Wine needs anyway; installs, when missing:
+#   python3      runs xscreen.py
+#   libxtst6     the X test extension's library, by which xscreen.py presses keys
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+if ! command -v python3 >/dev/null || ! ldconfig -p | grep -q 'libXtst\.so\.6'; then
     sudo=()
     [[ $(id -u) -eq 0 ]] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        xdotool imagemagick
+        python3 libxtst6
 fi
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target menuhost KiteLuaMenuWin
+cmake --build --preset windows --target KiteLuaMenuCheck
 
 if [[ -z ${DISPLAY:-} ]]; then
     exec bash scripts/with-display.sh bash "$0" "$@"
 fi
 
-plugin_dir=$(mktemp -d)
-trap 'rm -rf "$plugin_dir"' EXIT
-cp examples/KiteLuaMenuLayout.txt "$plugin_dir/"
-wine build/windows/menuhost.exe --menu examples/FinaleMenu.txt --plugin-dir "$plugin_dir" \
-    --show 20 >/dev/null 2>&1 &
-host=$!
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp examples/FinaleMenu.txt examples/KiteLuaMenuLayout.txt "$work/"
+checker=$(realpath build/windows/KiteLuaMenuCheck.exe)
+(cd "$work" && exec wine "$checker" --show --menu FinaleMenu.txt >/dev/null 2>&1) &
+checker_pid=$!
 
-window=
+title="KiteLuaMenuCheck - KiteLuaMenuLayout.txt"
+geometry=
 for _ in $(seq 60); do
-    window=$(xdotool search --name '^Finale$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+    geometry=$(python3 scripts/xscreen.py find "$title" 2>/dev/null) && break
     sleep 0.5
 done
-[[ -n $window ]] || { echo "screenshot.sh: the host's window did not appear" >&2; exit 1; }
-# The plug-in rearranges the menu bar once the host's message loop runs.
-sleep 3
-xdotool key --window "$window" alt+s
+[[ -n $geometry ]] || { echo "screenshot.sh: the preview window did not appear" >&2; exit 1; }
+read -r x y width height <<<"$geometry"
 sleep 1
-xdotool key --window "$window" p
-sleep 1
-
-eval "$(xdotool getwindowgeometry --shell "$window")"
+python3 scripts/xscreen.py keys "$title" alt+s p
 mkdir -p docs
-import -window root -crop "880x230+${X}+${Y}" +repage docs/menu-under-wine.png
-wait "$host"
+python3 scripts/xscreen.py grab "$x" "$y" "$width" "$height" docs/menu-under-wine.png
+# Closing the window ends the checker.
+python3 scripts/xscreen.py keys "$title" Escape Escape alt+F4
+wait "$checker_pid"
 echo "wrote docs/menu-under-wine.png"

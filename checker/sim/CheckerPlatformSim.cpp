@@ -1,13 +1,46 @@
 // The checker on the simulated Windows: a module of its own carries the string table, and
-// paths of this machine are handed to the C runtime as Wine shows them.
+// paths of this machine are handed to the C runtime as Wine shows them. Watching uses this
+// machine's own files, clock and signals.
 #include "CheckerPlatform.h"
 
 #include "HostState.h"
 #include "SimControl.h"
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace CheckerPlatform {
+
+namespace {
+
+volatile std::sig_atomic_t stopAsked = 0;
+
+void OnStopSignal(int) {
+    stopAsked = 1;
+}
+
+// Ctrl+C, a closed terminal and a plain kill end the watch between two checks.
+void CatchStopSignals() {
+    struct sigaction action = {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGHUP, SIGTERM})
+        sigaction(signal, &action, nullptr);
+}
+
+bool Opens(const std::string& path) {
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+} // namespace
 
 void Start() {
     SimWin::Reset();
@@ -22,10 +55,50 @@ HWND CreateHostWindow() {
     return SimWin::CreateHostWindow();
 }
 
+// The simulation keeps a window until it is reset; its menus go now.
+void DestroyHostWindow(HWND window) {
+    const HMENU bar = GetMenu(window);
+    SetMenu(window, nullptr);
+    if (bar)
+        DestroyMenu(bar);
+}
+
 std::string TextFilePath(const std::string& argument) {
     return SimWin::WindowsPath(std::filesystem::absolute(argument).lexically_normal().string());
 }
 
 void Finish() {}
+
+FileStamp StampFile(const std::string& path) {
+    FileStamp stamp;
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+        return stamp;
+    stamp.found = true;
+    stamp.size = static_cast<uint64_t>(status.st_size);
+    stamp.writeTime = static_cast<uint64_t>(status.st_mtim.tv_sec) * 1000000000u +
+                      static_cast<uint64_t>(status.st_mtim.tv_nsec);
+    stamp.opens = Opens(path);
+    return stamp;
+}
+
+// A signal cuts the pause short.
+void RunTicks(unsigned milliseconds, const std::function<bool()>& tick) {
+    CatchStopSignals();
+    while (!stopAsked) {
+        const timespec pause = {static_cast<time_t>(milliseconds / 1000),
+                                static_cast<long>(milliseconds % 1000) * 1000000L};
+        nanosleep(&pause, nullptr);
+        if (stopAsked || !tick())
+            return;
+    }
+}
+
+void ClearConsole() {
+    if (!isatty(STDOUT_FILENO))
+        return;
+    std::fputs("\x1b[H\x1b[2J\x1b[3J", stdout);
+    std::fflush(stdout);
+}
 
 } // namespace CheckerPlatform

@@ -1,9 +1,16 @@
 // The checker on real Win32: the string table is linked into the program, the window is a
 // hidden one, and a console window that opened for the program alone stays until a key.
+//
+// Watching polls each file's size and last-write time (GetFileAttributesExW) from a timer of
+// the message loop. Change notifications (FindFirstChangeNotification) would tell of every file
+// of the folder and still need the same check of the file itself, and an editor that saves by
+// renaming can leave a notification on the old file; polling two files is cheap, behaves the
+// same under Wine, and the loop that waits for the timer is also the preview window's.
 #include "CheckerPlatform.h"
 
 #include "HostState.h"
 
+#include <atomic>
 #include <conio.h>
 #include <cstdio>
 #include <fcntl.h>
@@ -15,6 +22,47 @@ namespace {
 
 LPCWSTR Wide(const char16_t* text) {
     return reinterpret_cast<LPCWSTR>(text);
+}
+
+// A path from the command line, in the ANSI code page as the C runtime took it.
+std::wstring WidePath(const std::string& path) {
+    const int units = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+    if (units <= 0)
+        return std::wstring();
+    std::wstring wide(static_cast<size_t>(units), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], units);
+    wide.resize(static_cast<size_t>(units - 1));
+    return wide;
+}
+
+// Opens as the C runtime's streams open a file for reading: a writer that shares nothing
+// keeps it closed.
+bool Opens(const std::wstring& path) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+}
+
+uint64_t Combine(DWORD high, DWORD low) {
+    return (static_cast<uint64_t>(high) << 32) | low;
+}
+
+// Set from the thread on which the console handler runs.
+std::atomic<bool> stopAsked(false);
+DWORD loopThread = 0;
+HANDLE loopEnded = nullptr;
+
+// Closing the console window ends the process once the handler returns, so the handler waits
+// (within the time Windows allows) for the loop to end between two checks.
+BOOL WINAPI OnConsoleEvent(DWORD event) {
+    stopAsked = true;
+    PostThreadMessageW(loopThread, WM_NULL, 0, 0);
+    if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT)
+        WaitForSingleObject(loopEnded, 3000);
+    return TRUE;
 }
 
 } // namespace
@@ -39,6 +87,11 @@ HWND CreateHostWindow() {
                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
+// The window's menu bar goes with it.
+void DestroyHostWindow(HWND window) {
+    DestroyWindow(window);
+}
+
 std::string TextFilePath(const std::string& argument) {
     return argument;
 }
@@ -51,6 +104,54 @@ void Finish() {
     std::fputs("\nPress any key to close this window.\n", stdout);
     std::fflush(stdout);
     _getch();
+}
+
+FileStamp StampFile(const std::string& path) {
+    const std::wstring wide = WidePath(path);
+    FileStamp stamp;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (wide.empty() || !GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data))
+        return stamp;
+    stamp.found = true;
+    stamp.size = Combine(data.nFileSizeHigh, data.nFileSizeLow);
+    stamp.writeTime =
+        Combine(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
+    stamp.opens = Opens(wide);
+    return stamp;
+}
+
+// A thread timer: while a menu of the preview is open, its own loop takes the timer messages,
+// so no check rebuilds the menus under the user's pointer.
+void RunTicks(unsigned milliseconds, const std::function<bool()>& tick) {
+    loopThread = GetCurrentThreadId();
+    loopEnded = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+    const UINT_PTR timer = SetTimer(nullptr, 0, milliseconds, nullptr);
+    MSG message;
+    while (!stopAsked && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_TIMER && message.hwnd == nullptr && message.wParam == timer) {
+            if (stopAsked || !tick())
+                break;
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    KillTimer(nullptr, timer);
+    SetEvent(loopEnded);
+}
+
+void ClearConsole() {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(out, &info))
+        return;
+    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    const COORD origin = {0, 0};
+    DWORD written = 0;
+    FillConsoleOutputCharacterW(out, L' ', cells, origin, &written);
+    FillConsoleOutputAttribute(out, info.wAttributes, cells, origin, &written);
+    SetConsoleCursorPosition(out, origin);
 }
 
 } // namespace CheckerPlatform

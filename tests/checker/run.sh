@@ -12,6 +12,14 @@
 #   --menu menu.txt layout.txt        or        --scripts scripts.txt layout.txt
 # whichever file the scenario has. Optional expected-stdout and expected-stderr (default empty),
 # optional expected-exit (default 0).
+#
+# A scenario of the watching checker has a file named steps in place of args: bash lines run in
+# that folder, with
+#   start ARGS...     starts the checker with ARGS in the background
+#   wait_reports N    waits until N reports have ended (each ends with its "Checked at" line)
+# and then the checker is waited for. The time of day in "Checked at HH:MM:SS" lines is compared
+# as HH:MM:SS. A scenario with a file only-on holding "native" or "windows" runs on that build
+# alone.
 set -uo pipefail
 
 usage() {
@@ -28,11 +36,11 @@ examples=$(cd "$here/../../examples" && pwd)
 if [[ $build == windows ]]; then
     : "${DISPLAY:?the Windows build needs a display for its window: set DISPLAY}"
     export WINEDEBUG=${WINEDEBUG:--all}
-    run_checker() { wine "$checker" "$@"; }
+    checker_command=(wine "$checker")
     # Wine's own notices are not the checker's.
     without_wine_notices() { grep -v '^wine: ' "$1"; }
 else
-    run_checker() { "$checker" "$@"; }
+    checker_command=("$checker")
     without_wine_notices() { cat "$1"; }
 fi
 
@@ -44,6 +52,42 @@ compare() { # NAME EXPECTED ACTUAL
     differences=$(diff -u --text --label "expected-$1" --label "$1" "$2" "$3") && return 0
     printf '%s\n' "$differences" | head -n 60
     return 1
+}
+
+# The time a watching checker gives each report.
+without_clock() { sed -E 's/^Checked at [0-9]{2}:[0-9]{2}:[0-9]{2};/Checked at HH:MM:SS;/' "$1"; }
+
+# Each wait ends after at most a minute, so that a checker that never reports fails the
+# scenario instead of hanging it.
+# shellcheck disable=SC2317  # the helpers are called from the steps file
+run_steps() { # SCENARIO-DIR WORK-DIR
+    local checker_pid='' output=$2
+    start() {
+        "${checker_command[@]}" "$@" >"$output/stdout" 2>"$output/stderr" &
+        checker_pid=$!
+    }
+    reports_at_least() { [[ $(grep -c '^Checked at ' "$output/stdout") -ge $1 ]]; }
+    wait_reports() {
+        local tries
+        for ((tries = 0; tries < 600; tries++)); do
+            reports_at_least "$1" && return 0
+            kill -0 "$checker_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        reports_at_least "$1" && return 0
+        echo "    report $1 did not come" >&2
+        kill "$checker_pid" 2>/dev/null
+        exit 124
+    }
+    # shellcheck disable=SC1091
+    source "$1/steps"
+    local tries
+    for ((tries = 0; tries < 600; tries++)); do
+        kill -0 "$checker_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$checker_pid" 2>/dev/null
+    wait "$checker_pid"
 }
 
 default_args() { # SCENARIO-DIR
@@ -61,22 +105,26 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     local file
     for file in "$scenario"/*; do
         case $(basename "$file") in
-        expected-* | args) ;;
+        expected-* | args | steps | only-on) ;;
         *) cp "$file" "$run/" ;;
         esac
     done
 
-    local line args=()
-    if [[ -f $scenario/args ]]; then
-        line=$(<"$scenario/args")
-    else
-        line=$(default_args "$scenario")
-    fi
-    eval "args=($line)"
-
     local status
-    (cd "$run" && run_checker "${args[@]}" >"$work/stdout" 2>"$work/stderr")
-    status=$?
+    if [[ -f $scenario/steps ]]; then
+        (cd "$run" && run_steps "$scenario" "$work")
+        status=$?
+    else
+        local line args=()
+        if [[ -f $scenario/args ]]; then
+            line=$(<"$scenario/args")
+        else
+            line=$(default_args "$scenario")
+        fi
+        eval "args=($line)"
+        (cd "$run" && "${checker_command[@]}" "${args[@]}" >"$work/stdout" 2>"$work/stderr")
+        status=$?
+    fi
 
     local ok=0 expected_exit=0
     [[ -f $scenario/expected-exit ]] && expected_exit=$(<"$scenario/expected-exit")
@@ -86,7 +134,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     fi
     local expected_stdout=/dev/null expected_stderr=/dev/null
     [[ -f $scenario/expected-stdout ]] && expected_stdout=$scenario/expected-stdout
-    compare stdout "$expected_stdout" "$work/stdout" || ok=1
+    compare stdout "$expected_stdout" <(without_clock "$work/stdout") || ok=1
     [[ -f $scenario/expected-stderr ]] && expected_stderr=$scenario/expected-stderr
     compare stderr "$expected_stderr" <(without_wine_notices "$work/stderr") || ok=1
     return $ok
@@ -99,6 +147,10 @@ for scenario in "$here"/*/; do
     name=$(basename "$scenario")
     # shellcheck disable=SC2053
     [[ $name == $filter ]] || continue
+    if [[ -f $scenario/only-on && $(<"$scenario/only-on") != "$build" ]]; then
+        echo "SKIP $name (on $(<"$scenario/only-on") alone)"
+        continue
+    fi
     if report=$(check_scenario "$scenario" "$root/$name" 2>&1); then
         echo "PASS $name"
         passed=$((passed + 1))

@@ -1,0 +1,66 @@
+#include "WatchLoop.h"
+
+#include "CheckerPlatform.h"
+#include "FileSettle.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+namespace {
+
+// Short enough that a saved file shows at once, long enough that a writer's steps fall
+// between two polls.
+const unsigned kPollMilliseconds = 200;
+
+std::string TimeOfDay() {
+    const std::time_t now = std::time(nullptr);
+    char text[16] = "";
+    if (const std::tm* local = std::localtime(&now))
+        std::strftime(text, sizeof text, "%H:%M:%S", local);
+    return text;
+}
+
+std::string ClockLine(const CheckOptions& options) {
+    std::string line = "Checked at " + TimeOfDay() + "; watching " + options.layoutPath;
+    if (options.menuPath != options.layoutPath)
+        line += " and " + options.menuPath;
+    line += " for changes (";
+    line += options.show ? "close the window or press Ctrl+C to end" : "Ctrl+C ends";
+    return line + ").\n";
+}
+
+void Write(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int WatchLoop(const CheckOptions& options, const std::function<int()>& report) {
+    FileSettle files({options.layoutPath, options.menuPath}, CheckerPlatform::StampFile);
+    unsigned reports = 0;
+    int status = 0;
+    const auto reportOnce = [&] {
+        if (options.watch)
+            CheckerPlatform::ClearConsole();
+        status = report();
+        ++reports;
+        if (options.watch)
+            Write(ClockLine(options));
+        return options.testReports == 0 || reports < options.testReports;
+    };
+
+    files.Reported();
+    if (!reportOnce())
+        return status;
+    // A preview alone has nothing to show when the check could not be made.
+    if (!options.watch && status == 2)
+        return status;
+    CheckerPlatform::RunTicks(kPollMilliseconds, [&] {
+        if (!options.watch || !files.ChangedAndSettled())
+            return true;
+        return reportOnce();
+    });
+    return status;
+}
