@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FinPIPlatform.h"
+#include "FinPIVarStringUtf16.h"
 
 #include <string>
 
@@ -15,8 +16,9 @@ void Start();
 void SetLanguage(bool spanish);
 // A window to carry the menu bar, as Finale's main window does; null if none can be made.
 HWND CreateHostWindow();
-// The path by which the C runtime's text-mode streams open a file named on the command line.
-std::string TextFilePath(const std::string& argument);
+// The UTF-16 path by which the C runtime's text-mode streams open a file named on the command
+// line.
+FinPIVarStringUtf16 TextFilePath(const std::string& argument);
 // Started by a double-click on Windows, with a console window of its own: waits for a key, so
 // that the window stays open to be read.
 void Finish();

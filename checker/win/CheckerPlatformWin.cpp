@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <vector>
 
 namespace CheckerPlatform {
 
@@ -39,8 +40,12 @@ HWND CreateHostWindow() {
                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-std::string TextFilePath(const std::string& argument) {
-    return argument;
+// The program's narrow arguments are in the ANSI code page.
+FinPIVarStringUtf16 TextFilePath(const std::string& argument) {
+    const int units = MultiByteToWideChar(CP_ACP, 0, argument.c_str(), -1, nullptr, 0);
+    std::vector<unsigned short> path(units > 0 ? static_cast<size_t>(units) : 1);
+    MultiByteToWideChar(CP_ACP, 0, argument.c_str(), -1, FinPIWide(path.data()), units);
+    return FinPIVarStringUtf16(path.data());
 }
 
 // A console of its own lists this process alone.

@@ -28,23 +28,23 @@ bool IsWindowsPath(const std::string& path) {
     return path.size() >= 2 && path[1] == ':';
 }
 
-// A path given either way, as this machine's path and as the Windows path Wine would show.
-struct HostFile {
-    explicit HostFile(std::string path) {
-        while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
-            path.pop_back();
-        host = IsWindowsPath(path) ? SimWin::HostPath(path.c_str()) : path;
-        windows = IsWindowsPath(path) ? path : SimWin::WindowsPath(path);
-    }
-    std::string host;
-    std::string windows;
-};
-
 std::u16string Utf16(const std::string& text) {
     std::u16string result;
     Utf8::ToUtf16(text, result);
     return result;
 }
+
+// A path given either way, as this machine's path and as the Windows path Wine would show.
+struct HostFile {
+    explicit HostFile(std::string path) {
+        while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
+            path.pop_back();
+        host = IsWindowsPath(path) ? SimWin::HostPath(Utf16(path)) : path;
+        windows = IsWindowsPath(path) ? path : SimWin::WindowsPath(path);
+    }
+    std::string host;
+    std::string windows;
+};
 
 std::u16string Text(LPCWSTR text) {
     return text ? std::u16string(reinterpret_cast<const char16_t*>(text)) : std::u16string();
