@@ -225,6 +225,8 @@ const AnsiCase kAnsiCases[] = {
     {u'\u20AC', '\x80', '\x80', FALSE, FALSE}, // €
     {u'\u0100', '?', 'A', TRUE, FALSE},        // Ā
     {u'\u0081', '\x81', '\x81', FALSE, FALSE}, // undefined in 1252, kept as its byte
+    {u'\u017A', '?', 'z', TRUE, FALSE},        // ź
+    {u'\u97F3', '?', '?', TRUE, TRUE},         // 音
 };
 
 TEST(WideCharToMultiByte, AnsiUsesBestFitUnlessSwitchedOff) {
@@ -613,6 +615,130 @@ TEST_F(FileCalls, ReportWhatIsMissing) {
         EXPECT_FALSE(c.call());
         EXPECT_EQ(GetLastError(), c.error);
     }
+}
+
+// A name in another script than the ANSI code page's: the UTF-16 path opens it with the usual
+// text-mode reading, where its ANSI form names no file at all ("?" is no character of a name).
+TEST_F(TextFiles, ANameOutsideTheAnsiCodePageOpensByItsUtf16Path) {
+    const std::u16string name = u"Win32TextTests-\u0141\u00F3d\u017A \u97F3\u697D.txt";
+    {
+        FinPIPlatform::TextOutputFile output(Wide(name));
+        ASSERT_TRUE(output.is_open());
+        output << "a\nb\rc\n";
+    }
+    FinPIPlatform::TextInputFile input(Wide(name));
+    ASSERT_TRUE(input.is_open());
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(input, line))
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b\rc"}));
+    input.close();
+
+    errno = 0;
+    SetLastError(kUntouchedError);
+    FinPIPlatform::TextInputFile ansiForm(Wide(u"Win32TextTests-?\u00F3d? ??.txt"));
+    EXPECT_FALSE(ansiForm.is_open());
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+    EXPECT_TRUE(DeleteFileW(Wide(name)));
+}
+
+// Characters that no name may hold make every file call fail with ERROR_INVALID_NAME, and the
+// streams with EINVAL ("Invalid argument"), whether or not such a file could exist.
+TEST_F(FileCalls, NamesWithCharactersWindowsRefusesAreInvalid) {
+    WriteBytes(kFile, "source");
+    for (const char* refused : {"?", "*", "<", ">", "|", "\"", "\x01", "\x1F"}) {
+        const std::string name = std::string("Win32TextTests-a") + refused + "b.txt";
+        SCOPED_TRACE(name);
+        errno = 0;
+        SetLastError(kUntouchedError);
+        FinPIPlatform::TextOutputFile output{WindowsName(name)};
+        EXPECT_FALSE(output.is_open());
+        EXPECT_EQ(errno, EINVAL);
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+
+        SetLastError(kUntouchedError);
+        EXPECT_FALSE(DeleteFileW(WindowsName(name)));
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+        SetLastError(kUntouchedError);
+        EXPECT_FALSE(MoveFileExW(WindowsName(kFile), WindowsName(name), MOVEFILE_REPLACE_EXISTING));
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+        SetLastError(kUntouchedError);
+        EXPECT_EQ(CreateFileW(WindowsName(name), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr),
+                  INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+    }
+    EXPECT_EQ(ReadBytes(kFile), "source");
+}
+
+HANDLE Hold(const char* name, DWORD share) {
+    return CreateFileW(WindowsName(name), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// Opening for deletion, as moving and deleting do, and with full sharing.
+DWORD DeletionOpenError(const char* name) {
+    SetLastError(kUntouchedError);
+    const HANDLE file = CreateFileW(WindowsName(name), DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError();
+    CloseHandle(file);
+    return ERROR_SUCCESS;
+}
+
+// Another program that holds a file, sharing only reading: the file can be read but not
+// written, deleted or moved away (a sharing violation), and not replaced (access denied, even
+// for a holder that shares everything). Closed, the file is free again.
+TEST_F(FileCalls, AFileHeldOpenRefusesWhatItsSharingDenies) {
+    WriteBytes(kFile, "held");
+    WriteBytes(kOther, "other");
+    const HANDLE held = Hold(kFile, FILE_SHARE_READ);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    EXPECT_TRUE(FinPIPlatform::TextInputFile{WindowsName(kFile)}.is_open());
+    errno = 0;
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(FinPIPlatform::TextOutputFile{WindowsName(kFile)}.is_open());
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(DeleteFileW(WindowsName(kFile)));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(MoveFileExW(WindowsName(kFile), WindowsName(kOther), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(MoveFileExW(WindowsName(kOther), WindowsName(kFile), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(DeletionOpenError(kFile), DWORD(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(ReadBytes(kFile), "held");
+    EXPECT_TRUE(CloseHandle(held));
+
+    const HANDLE sharing = Hold(kFile, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    ASSERT_NE(sharing, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(DeletionOpenError(kFile), DWORD(ERROR_SUCCESS));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(MoveFileExW(WindowsName(kOther), WindowsName(kFile), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(CloseHandle(sharing));
+
+    EXPECT_TRUE(MoveFileExW(WindowsName(kOther), WindowsName(kFile), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(ReadBytes(kFile), "other");
+}
+
+// The C runtime's streams share their file for reading and writing only: while one is open the
+// file cannot be deleted.
+TEST_F(FileCalls, AnOpenStreamKeepsItsFileFromBeingDeleted) {
+    WriteBytes(kFile, "text");
+    FinPIPlatform::TextInputFile input{WindowsName(kFile)};
+    ASSERT_TRUE(input.is_open());
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(DeleteFileW(WindowsName(kFile)));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+    input.close();
 }
 
 } // namespace
