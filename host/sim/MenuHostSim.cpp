@@ -139,6 +139,23 @@ void StartPlugin(const HostOptions& options, const HostFile& pluginDir, HWND win
         HostOutput::WriteEvent(HostEvents::TimeLine(elapsed.count()));
 }
 
+// With --hold-file: the file stays open, sharing only its reading, until the host ends.
+struct HeldFile {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    ~HeldFile() {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    }
+};
+
+bool Hold(const std::string& path, HeldFile& held) {
+    const std::u16string windowsPath = Utf16(HostFile(path).windows);
+    held.handle =
+        CreateFileW(reinterpret_cast<LPCWSTR>(windowsPath.c_str()), GENERIC_READ, FILE_SHARE_READ,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return held.handle != INVALID_HANDLE_VALUE;
+}
+
 int Run(const HostOptions& options) {
     if (!options.pluginFile.empty())
         return HostOutput::Fail(2, "--plugin is for menuhost.exe only");
@@ -155,6 +172,9 @@ int Run(const HostOptions& options) {
     const HWND window = SimWin::CreateHostWindow();
     SetMenu(window, bar);
     AnswerDialogs(options, window);
+    HeldFile held;
+    if (!options.holdFile.empty() && !Hold(options.holdFile, held))
+        return HostOutput::Fail(2, "--hold-file: cannot open " + options.holdFile);
 
     StartPlugin(options, pluginDir, window);
     if (SimWin::ActiveTimerCount() > 0)
