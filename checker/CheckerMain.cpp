@@ -54,7 +54,8 @@ bool ReadMenuFile(const std::string& path, std::vector<MenuFileLine>& items, std
 
 bool ReadTemplate(const CheckOptions& options, std::vector<MenuFileLine>& items,
                   std::string& error) {
-    FinPIPlatform::TextInputFile file(CheckerPlatform::TextFilePath(options.menuPath).c_str());
+    FinPIPlatform::TextInputFile file(
+        FinPIWide(CheckerPlatform::TextFilePath(options.menuPath).GetText()));
     if (!file.is_open()) {
         error = options.menuPathGiven
                     ? options.menuPath + ": cannot read the template"
@@ -99,7 +100,8 @@ int Run(const CheckOptions& options) {
                           : ReadTemplate(options, items, error);
     if (!read)
         return Fail(error);
-    FinPIPlatform::TextInputFile layout(CheckerPlatform::TextFilePath(options.layoutPath).c_str());
+    FinPIPlatform::TextInputFile layout(
+        FinPIWide(CheckerPlatform::TextFilePath(options.layoutPath).GetText()));
     if (!layout.is_open())
         return Fail(options.layoutPath + ": cannot read the layout file");
 

@@ -4,6 +4,7 @@
 
 #include "FileSettle.h"
 #include "FinPIPlatform.h"
+#include "FinPIVarStringUtf16.h"
 
 #include <functional>
 #include <string>
@@ -19,8 +20,9 @@ void SetLanguage(bool spanish);
 HWND CreateHostWindow();
 // Takes the menu bar down with the window, so that checking again and again leaves nothing.
 void DestroyHostWindow(HWND window);
-// The path by which the C runtime's text-mode streams open a file named on the command line.
-std::string TextFilePath(const std::string& argument);
+// The UTF-16 path by which the C runtime's text-mode streams open a file named on the command
+// line.
+FinPIVarStringUtf16 TextFilePath(const std::string& argument);
 // Started by a double-click on Windows, with a console window of its own: waits for a key, so
 // that the window stays open to be read.
 void Finish();

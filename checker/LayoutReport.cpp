@@ -138,6 +138,13 @@ void LayoutReport::ItemMoved(uint64_t line, const MovedItem& item) {
     movedTexts_[item.id] = MenuText::Units(item.newText);
 }
 
+// Said in place of what the whole line's search found, if that came first.
+void LayoutReport::SearchOnlyMarkers(uint64_t line, const unsigned short* search) {
+    unmatched_.erase(line);
+    Add(line, MenuText::Quoted(MenuText::Units(search)) +
+                  " is nothing but \"&\" markers: it names no item; the line does nothing");
+}
+
 void LayoutReport::NothingFound(uint64_t line, const unsigned short* search, HMENU source) {
     const std::u16string text = MenuText::Units(search);
     unmatched_[line] = MenuText::Quoted(text) + NotFoundExplanation(text, source);

@@ -35,6 +35,7 @@ public:
     void SubmenuClosed(uint64_t openLine, uint64_t closeLine, HMENU submenu) override;
     void NestingCut(uint64_t firstLine, uint64_t lastLine) override;
     void ItemMoved(uint64_t line, const MovedItem& item) override;
+    void SearchOnlyMarkers(uint64_t line, const unsigned short* search) override;
     void NothingFound(uint64_t line, const unsigned short* search, HMENU source) override;
 
     // After the run: the lines that an outermost "<" left unread (those that hold something),

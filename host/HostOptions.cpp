@@ -55,6 +55,8 @@ bool ReadValue(const std::string& option, const std::vector<std::string>& args, 
             return false;
         }
         options.showSeconds = static_cast<unsigned>(std::stoul(value));
+    } else if (option == "--hold-file") {
+        options.holdFile = value;
     } else if (option == "--save-as") {
         options.saveAs = HostOptions::SaveAs::ChosenPath;
         options.saveAsPath = value;
@@ -65,7 +67,7 @@ bool ReadValue(const std::string& option, const std::vector<std::string>& args, 
 bool TakesValue(const std::string& option) {
     static const char* const kOptions[] = {"--menu",         "--plugin-dir", "--plugin",
                                            "--host-version", "--language",   "--answer",
-                                           "--save-as",      "--show"};
+                                           "--save-as",      "--show",       "--hold-file"};
     for (const char* name : kOptions)
         if (option == name)
             return true;

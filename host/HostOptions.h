@@ -18,6 +18,9 @@ struct HostOptions {
     bool answerYes = false;
     SaveAs saveAs = SaveAs::Cancel;
     std::string saveAsPath;
+    // --hold-file PATH: the host holds the file open, sharing only its reading, while the
+    // plug-in runs, as another program that has the file open can.
+    std::string holdFile;
     // --time: report on standard error how long the plug-in's deferred start took.
     bool time = false;
     // --show SECONDS, menuhost.exe only: the window stays on screen with its menu bar for so

@@ -12,8 +12,8 @@ namespace {
 const uint32_t kFirstVersionOfferingTemplate = 0x12040000u;
 const int kPathUnits = 1024;
 
-bool LayoutFileOpens(const FinPIVarString& path) {
-    FinPIPlatform::TextInputFile file(path.GetText());
+bool LayoutFileOpens(const FinPIVarStringUtf16& path) {
+    FinPIPlatform::TextInputFile file(FinPIWide(path.GetText()));
     return file.is_open();
 }
 
@@ -34,7 +34,7 @@ bool ChooseTemplatePath(FinPIVarStringUtf16& chosen) {
 // is told, or on recent Finale versions offered a template of the current menu; the answer is
 // true only if the layout file can be opened at its fixed place afterwards.
 short KiteLuaMenu::CheckLayoutFile() {
-    const FinPIVarString layoutPath = LayoutFilePath();
+    const FinPIVarStringUtf16 layoutPath = LayoutFilePath();
     if (LayoutFileOpens(layoutPath))
         return true;
 
@@ -49,8 +49,7 @@ short KiteLuaMenu::CheckLayoutFile() {
     FinPIVarStringUtf16 chosen(static_cast<uint64_t>(kPathUnits * sizeof(unsigned short)));
     if (!ChooseTemplatePath(chosen))
         return false;
-    const FinPIVarString chosenPath = chosen.ToAnsi();
-    if (!CreateLayoutTemplate(chosenPath.GetText(), FinPIVarStringUtf16(IDS_MENU_NAME)))
+    if (!CreateLayoutTemplate(chosen.GetText(), FinPIVarStringUtf16(IDS_MENU_NAME)))
         return false;
     return LayoutFileOpens(layoutPath);
 }

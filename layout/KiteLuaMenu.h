@@ -13,7 +13,7 @@ class KiteLuaMenu {
 public:
     static void OrganizeMenu();
 
-    static FinPIVarString LayoutFilePath();
+    static FinPIVarStringUtf16 LayoutFilePath();
     static void TrimLayoutLine(std::string& line);
     static short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
                                const FinPIVarStringUtf16& name);
@@ -22,6 +22,8 @@ public:
     static void ShowMenuNotFound(const FinPIVarStringUtf16& name);
 
     static HMENU FindScriptMenu(FinPIVarStringUtf16& workingName);
-    static short CreateLayoutTemplate(const char* path, const FinPIVarStringUtf16& menuName);
+    // `path`: UTF-16, as the Save-As dialog gives it.
+    static short CreateLayoutTemplate(const unsigned short* path,
+                                      const FinPIVarStringUtf16& menuName);
     static short CheckLayoutFile();
 };

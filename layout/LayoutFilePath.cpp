@@ -1,5 +1,6 @@
 // The layout file lies beside the module itself, whatever Finale's folder or the current
-// directory is. The path is ANSI because the C runtime's narrow file streams open it.
+// directory is. The path stays UTF-16 all the way to the file system, so that a folder whose
+// name the ANSI code page cannot hold is still the folder the file is looked for in.
 #include "KiteLuaMenu.h"
 
 #include "FinPIUtil.h"
@@ -10,11 +11,11 @@ const char kLayoutFileName[] = "KiteLuaMenuLayout.txt";
 
 } // namespace
 
-FinPIVarString KiteLuaMenu::LayoutFilePath() {
+FinPIVarStringUtf16 KiteLuaMenu::LayoutFilePath() {
     unsigned short folder[1024];
     FinPIUtil::ModuleFolder(folder);
 
-    FinPIVarString path = FinPIVarStringUtf16(folder).ToAnsi();
+    FinPIVarStringUtf16 path(folder);
     path.Append("\\");
     path.Append(kLayoutFileName);
     return path;

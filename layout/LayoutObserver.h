@@ -58,6 +58,9 @@ public:
     // A submenu start beyond the nesting bound: lines `firstLine` to `lastLine` were skipped.
     virtual void NestingCut(uint64_t /*firstLine*/, uint64_t /*lastLine*/) {}
     virtual void ItemMoved(uint64_t /*line*/, const MovedItem& /*item*/) {}
+    // An item line's search text (the whole line, or the side before "=>") is nothing but "&"
+    // markers, which name no item: nothing is searched for it.
+    virtual void SearchOnlyMarkers(uint64_t /*line*/, const unsigned short* /*search*/) {}
     // One search of an item line moved nothing out of `source`: it found nothing, or the
     // platform refused the move. A line with a rename side can report both of its searches.
     virtual void NothingFound(uint64_t /*line*/, const unsigned short* /*search*/,

@@ -27,6 +27,16 @@ bool ToMenuText(const std::string& piece, FinPIVarStringUtf16& text) {
     return text.GetText()[0] != 0;
 }
 
+// Searched for, a text of nothing but "&" markers would name the first item of the menu: with
+// the markers passed over, nothing is left of it.
+bool IsOnlyMarkers(const unsigned short* search) {
+    for (; *search; ++search) {
+        if (*search != u'&')
+            return false;
+    }
+    return true;
+}
+
 // A new empty popup at the end of `parent`, or null. A popup that was made but could not be
 // appended is destroyed: items moved into it would vanish with a menu that no menu bar shows.
 HMENU AppendNewPopup(HMENU parent, const FinPIVarStringUtf16& title) {
@@ -238,7 +248,13 @@ bool LayoutLevel::MoveItemRenamed(const std::string& line) {
 }
 
 bool LayoutLevel::MoveNamedItem(const unsigned short* search, const unsigned short* replacement) {
-    if (LayoutObserver* const observer = LayoutObserver::Installed())
+    LayoutObserver* const observer = LayoutObserver::Installed();
+    if (IsOnlyMarkers(search)) {
+        if (observer)
+            observer->SearchOnlyMarkers(reader_.LineNumber(), search);
+        return false;
+    }
+    if (observer)
         return MoveObservedItem(*observer, search, replacement);
     return FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement);
 }

@@ -1,8 +1,9 @@
 // A text-mode output file that takes the place of its target only once it is complete. The
 // lines go to a new temporary file in the target's folder; Commit closes it and moves it over
 // the target when every write and the close succeeded. Until then the target stays as it was,
-// and on any failure the temporary file is removed at once. The first failure is kept as the
-// C runtime's error number, for the message that names the target.
+// and on any failure the temporary file is removed at once. Paths are UTF-16 from end to end.
+// The first failure is kept as the C runtime's error number, and whether it was another
+// program holding the file, for the message that names the target.
 #pragma once
 
 #include "FinPIPlatform.h"
@@ -12,7 +13,7 @@
 
 class TemplateWriter {
 public:
-    explicit TemplateWriter(const char* targetPath);
+    explicit TemplateWriter(const unsigned short* targetPath);
     ~TemplateWriter();
     TemplateWriter(const TemplateWriter&) = delete;
     TemplateWriter& operator=(const TemplateWriter&) = delete;
@@ -25,13 +26,16 @@ public:
     bool Commit();
 
     int ErrorNumber() const { return errorNumber_; }
+    // The failure was another program's hold on the file (the error number is then EACCES).
+    bool FileInUse() const { return fileInUse_; }
 
 private:
-    bool Fail(int errorNumber);
+    bool Fail(int errorNumber, DWORD win32Error);
     void RemoveTemporary();
 
-    std::string targetPath_;
-    std::string temporaryPath_;
+    std::u16string targetPath_;
+    std::u16string temporaryPath_;
     FinPIPlatform::TextOutputFile file_;
     int errorNumber_;
+    bool fileInUse_;
 };

@@ -16,8 +16,8 @@ void KiteLuaMenu::OrganizeMenu() {
     const MenuLocation luaItem =
         FinPIMenuUtil::FindItemInMainMenu(HostState::hostWindow, menuName.GetText());
 
-    const FinPIVarString path = KiteLuaMenu::LayoutFilePath();
-    FinPIPlatform::TextInputFile layout(path.GetText());
+    const FinPIVarStringUtf16 path = KiteLuaMenu::LayoutFilePath();
+    FinPIPlatform::TextInputFile layout(FinPIWide(path.GetText()));
     if (!layout.is_open())
         return;
     KiteLuaMenu::ProcessLayout(layout, luaItem.menu, nullptr, menuName);

@@ -15,5 +15,6 @@
 #define IDS_HINT_RENAME 29410
 #define IDS_HINT_MENUNAME 29411
 #define IDS_ALTERNATIVE_MENU_NAME 29412
+#define IDS_FILE_IN_USE 29413
 
 #include "KiteLuaMenuVersion.h"

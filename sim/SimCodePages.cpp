@@ -1,5 +1,6 @@
 // MultiByteToWideChar and WideCharToMultiByte for the code pages the plug-in meets: UTF-8 and
-// the ANSI code page, which is Windows-1252 on the systems it runs on (GetACP() is 1252).
+// the ANSI code page, which is Windows-1252 (GetACP() is 1252) unless a test sets the system to
+// use UTF-8 as its ANSI code page, as Windows' "Beta: Use Unicode UTF-8" setting does.
 #include "SimInternal.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 namespace {
 
 const UINT kWindows1252 = 1252;
-const DWORD kErrorInvalidFlags = 1004;
 const char32_t kInvalidSequence = 0xFFFFFFFF;
 const char16_t kReplacementCharacter = 0xFFFD;
 
@@ -36,9 +36,16 @@ const char kLatinExtendedABestFit[] = "AaAaAaCcCcCcCcDd"
                                       "UuUuWwYy.ZzZz...";
 static_assert(sizeof(kLatinExtendedABestFit) == 0x80 + 1, "one entry per character of the block");
 
+UINT ansiCodePage = kWindows1252;
+
 int Fail(DWORD error) {
     SetLastError(error);
     return 0;
+}
+
+// CP_ACP stands for the system's ANSI code page, with all of that code page's rules.
+UINT Resolved(UINT codePage) {
+    return codePage == CP_ACP ? ansiCodePage : codePage;
 }
 
 bool IsUtf8(UINT codePage) {
@@ -300,14 +307,15 @@ int WidenAscii(const unsigned char* bytes, size_t length, LPWSTR out, int capaci
 
 } // namespace
 
-int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByteStr, int multiByte,
+int WINAPI MultiByteToWideChar(UINT givenCodePage, DWORD flags, LPCSTR multiByteStr, int multiByte,
                                LPWSTR wideCharStr, int wideChar) {
+    const UINT codePage = Resolved(givenCodePage);
     if (!multiByteStr || multiByte == 0 || wideChar < 0 || (wideChar > 0 && !wideCharStr))
         return Fail(ERROR_INVALID_PARAMETER);
     if (!IsKnownCodePage(codePage))
         return Fail(ERROR_INVALID_PARAMETER);
     if (!MultiByteFlagsValid(codePage, flags))
-        return Fail(kErrorInvalidFlags);
+        return Fail(ERROR_INVALID_FLAGS);
 
     const auto* bytes = reinterpret_cast<const unsigned char*>(multiByteStr);
     const size_t length = multiByte < 0 ? std::strlen(multiByteStr) + 1 : size_t(multiByte);
@@ -329,15 +337,16 @@ int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByteStr, 
     return size > wideChar ? Fail(ERROR_INSUFFICIENT_BUFFER) : size;
 }
 
-int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wideCharStr, int wideChar,
+int WINAPI WideCharToMultiByte(UINT givenCodePage, DWORD flags, LPCWSTR wideCharStr, int wideChar,
                                LPSTR multiByteStr, int multiByte, LPCSTR defaultChar,
                                LPBOOL usedDefaultChar) {
+    const UINT codePage = Resolved(givenCodePage);
     if (!wideCharStr || wideChar == 0 || multiByte < 0 || (multiByte > 0 && !multiByteStr))
         return Fail(ERROR_INVALID_PARAMETER);
     if (!IsKnownCodePage(codePage))
         return Fail(ERROR_INVALID_PARAMETER);
     if (!WideCharFlagsValid(codePage, flags))
-        return Fail(kErrorInvalidFlags);
+        return Fail(ERROR_INVALID_FLAGS);
 
     const size_t length = wideChar < 0 ? UnitCount(wideCharStr) + 1 : size_t(wideChar);
     if (IsUtf8(codePage)) {
@@ -358,3 +367,15 @@ int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wideCharStr, 
         *usedDefaultChar = used ? TRUE : FALSE;
     return Deliver(bytes, multiByteStr, multiByte);
 }
+
+namespace SimWin {
+
+void SetAnsiCodePage(UINT codePage) {
+    ansiCodePage = codePage == CP_UTF8 ? UINT(CP_UTF8) : kWindows1252;
+}
+
+void ResetCodePages() {
+    ansiCodePage = kWindows1252;
+}
+
+} // namespace SimWin

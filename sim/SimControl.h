@@ -1,6 +1,7 @@
 // How tests and the native host steer the simulated Windows: reset it, make windows with menu
 // bars, fire timers, answer message boxes and the Save-As dialog, pick the user-interface
-// language, name a module, and make chosen platform calls fail.
+// language and the ANSI code page, name a module, and make chosen platform calls fail. Another
+// program holding a file is a handle from CreateFileW whose sharing mode denies the access.
 #pragma once
 
 #include "windows.h"
@@ -46,11 +47,18 @@ void SetUiLanguage(LANGID primaryLanguage);
 // Registers a loaded module with its Windows file name and returns its handle.
 HMODULE RegisterModule(const std::u16string& windowsFileName);
 
-// Windows path (ANSI, as the C runtime takes it) to this machine's path, by Wine's convention:
-// "Z:\a\b" is "/a/b".
-std::string HostPath(const char* windowsPath);
-// This machine's absolute path to the Windows path that Wine would show: "/a/b" is "Z:\a\b".
+// Windows path to this machine's path (UTF-8), by Wine's convention: "Z:\a\b" is "/a/b".
+// Empty for a path on another drive.
+std::string HostPath(const std::u16string& windowsPath);
+// This machine's absolute path to the Windows path that Wine would show: "/a/b" is "Z:\a\b",
+// in UTF-8.
 std::string WindowsPath(const std::string& hostPath);
+
+// The system's ANSI code page, the one CP_ACP stands for: 1252 (Windows-1252, the default) or
+// CP_UTF8, as Windows' "Beta: Use Unicode UTF-8 for worldwide language support" sets it. Then
+// the conversions take CP_ACP with the rules of UTF-8: WC_NO_BEST_FIT_CHARS, for one, fails
+// with ERROR_INVALID_FLAGS.
+void SetAnsiCodePage(UINT codePage);
 
 // Platform calls whose failure can be injected.
 enum class Api {

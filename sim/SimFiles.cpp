@@ -1,10 +1,9 @@
-// MoveFileExA, DeleteFileA and GetTempFileNameA on this machine's files through Wine's path
-// mapping, with the error codes Wine gives.
+// MoveFileExW, DeleteFileW and GetTempFileNameW on this machine's files through Wine's path
+// mapping, with the error codes Windows gives, sharing with the open handles included.
 #include "SimInternal.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <string>
@@ -57,6 +56,12 @@ BOOL Fail(DWORD error) {
     return FALSE;
 }
 
+// Moving or deleting a file opens it for deletion, which every handle open on it must share.
+DWORD DeletionConflict(const std::string& hostPath) {
+    return SimWin::ShareConflict(hostPath, DELETE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+}
+
 // Wine starts each search for a free name at a number from the clock.
 unsigned NextTempNumber() {
     static unsigned number = static_cast<unsigned>(std::time(nullptr));
@@ -66,15 +71,17 @@ unsigned NextTempNumber() {
     return number;
 }
 
-std::string TempFileName(const std::string& folder, const char* prefix, unsigned number) {
-    std::string name = folder;
-    if (name.empty() || name.back() != '\\')
-        name += '\\';
-    if (prefix)
-        name.append(prefix, strnlen(prefix, kPrefixLength));
+std::u16string TempFileName(const std::u16string& folder, const std::u16string& prefix,
+                            unsigned number) {
+    std::u16string name = folder;
+    if (name.empty() || name.back() != u'\\')
+        name += u'\\';
+    name += prefix.substr(0, kPrefixLength);
     char digits[8];
     std::snprintf(digits, sizeof digits, "%x", number & 0xFFFF);
-    return name + digits + ".tmp";
+    for (const char* digit = digits; *digit; ++digit)
+        name += char16_t(*digit);
+    return name + u".tmp";
 }
 
 // Creates the file only if no file has the name yet; false with errno set otherwise.
@@ -86,53 +93,71 @@ bool CreateNewFile(const std::string& hostPath) {
     return true;
 }
 
-UINT StoreName(const std::string& name, LPSTR tempFileName, unsigned number) {
-    std::memcpy(tempFileName, name.c_str(), name.size() + 1);
+UINT StoreName(const std::u16string& name, LPWSTR tempFileName, unsigned number) {
+    std::copy(name.begin(), name.end(), tempFileName);
+    tempFileName[name.size()] = 0;
     return number;
 }
 
 } // namespace
 
-BOOL WINAPI MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags) {
-    const std::string from = SimWin::HostPath(existingFileName);
-    const std::string to = SimWin::HostPath(newFileName);
+// A file that any handle holds open cannot be replaced, whatever that handle shares.
+BOOL WINAPI MoveFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, DWORD flags) {
+    std::string from;
+    std::string to;
+    if (!SimWin::FileCallPath(existingFileName, from))
+        return FALSE;
     if (!Exists(from))
         return Fail(ErrorFor(errno, from));
+    if (const DWORD conflict = DeletionConflict(from))
+        return Fail(conflict);
+    if (!SimWin::FileCallPath(newFileName, to))
+        return FALSE;
     if (IsDirectory(to))
         return Fail(ERROR_ACCESS_DENIED);
     if (!(flags & MOVEFILE_REPLACE_EXISTING) && Exists(to))
         return Fail(ERROR_ALREADY_EXISTS);
+    if (SimWin::IsFileOpen(to))
+        return Fail(ERROR_ACCESS_DENIED);
     if (std::rename(from.c_str(), to.c_str()) != 0)
         return Fail(ErrorFor(errno, to));
     return TRUE;
 }
 
-BOOL WINAPI DeleteFileA(LPCSTR fileName) {
-    const std::string path = SimWin::HostPath(fileName);
+BOOL WINAPI DeleteFileW(LPCWSTR fileName) {
+    std::string path;
+    if (!SimWin::FileCallPath(fileName, path))
+        return FALSE;
     if (IsDirectory(path))
         return Fail(ERROR_ACCESS_DENIED);
+    if (const DWORD conflict = DeletionConflict(path))
+        return Fail(conflict);
     if (unlink(path.c_str()) != 0)
         return Fail(ErrorFor(errno, path));
     return TRUE;
 }
 
 // "<folder>\<up to 3 prefix characters><hex number>.tmp" in a MAX_PATH buffer. A nonzero
-// `unique` only names the file; 0 creates a new empty file with a number not yet taken.
-UINT WINAPI GetTempFileNameA(LPCSTR pathName, LPCSTR prefixString, UINT unique,
-                             LPSTR tempFileName) {
+// `unique` only names the file; 0 creates a new empty file with a number not yet taken. A
+// folder that is not there, or whose name Windows refuses, is not a folder (267).
+UINT WINAPI GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefixString, UINT unique,
+                             LPWSTR tempFileName) {
     if (!pathName || !tempFileName)
         return Fail(ERROR_INVALID_PARAMETER);
-    if (TempFileName(pathName, prefixString, 0xFFFF).size() >= MAX_PATH)
+    const std::u16string folder = SimWin::Units(pathName);
+    const std::u16string prefix = SimWin::Units(prefixString);
+    if (TempFileName(folder, prefix, 0xFFFF).size() >= MAX_PATH)
         return Fail(kErrorBufferOverflow);
     if (unique != 0)
-        return StoreName(TempFileName(pathName, prefixString, unique), tempFileName, unique);
-    if (!IsDirectory(SimWin::HostPath(pathName)))
+        return StoreName(TempFileName(folder, prefix, unique), tempFileName, unique);
+    std::string hostFolder;
+    if (!SimWin::FileCallPath(pathName, hostFolder) || !IsDirectory(hostFolder))
         return Fail(ERROR_DIRECTORY);
 
     for (unsigned tries = 0; tries < 0xFFFF; ++tries) {
         const unsigned number = NextTempNumber();
-        const std::string name = TempFileName(pathName, prefixString, number);
-        const std::string hostPath = SimWin::HostPath(name.c_str());
+        const std::u16string name = TempFileName(folder, prefix, number);
+        const std::string hostPath = SimWin::HostPath(name);
         if (CreateNewFile(hostPath))
             return StoreName(name, tempFileName, number);
         if (errno != EEXIST)

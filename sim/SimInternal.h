@@ -3,6 +3,8 @@
 
 #include "SimControl.h"
 
+#include <string>
+
 namespace SimWin {
 
 // Each part of the simulation forgets its state here; SimWin::Reset calls them all.
@@ -14,9 +16,29 @@ void ResetStrings();
 void ResetModules();
 void ResetFailures();
 void ResetLastError();
+void ResetCodePages();
+void ResetOpenFiles();
 
 // The host program (the null handle) or a module that RegisterModule has named.
 bool IsModule(HMODULE module);
+
+// The UTF-16 text of a zero-terminated platform text; null is the empty text.
+std::u16string Units(LPCWSTR text);
+// This machine's path for a file call's Windows path. False, with the last error Windows
+// gives (ERROR_INVALID_NAME), when a name in the path holds a character that Windows refuses
+// in file names: < > " | ? * or a control character, or a colon other than the drive's.
+bool FileCallPath(LPCWSTR windowsPath, std::string& hostPath);
+
+// The files that handles are open on, and how each handle shares its file, so that opens,
+// moves and deletions meet Windows' sharing rules. An open that an open handle's sharing
+// refuses gives ERROR_SHARING_VIOLATION; a file that is not there conflicts with nothing.
+DWORD ShareConflict(const std::string& hostPath, DWORD access, DWORD share);
+// Registers an open handle on the existing file; returns its number, from 1.
+uintptr_t RegisterOpenFile(const std::string& hostPath, DWORD access, DWORD share);
+// False when no handle of that number is open.
+bool UnregisterOpenFile(uintptr_t number);
+// Whether any handle is open on the file.
+bool IsFileOpen(const std::string& hostPath);
 
 // Counts a call of the API and tells whether an injected failure is due for it.
 bool ShouldFail(Api api);

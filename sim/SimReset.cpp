@@ -1,5 +1,6 @@
 // Back to the state of a freshly started process: no menus, windows, timers, modules, handlers
-// or injected failures, English strings, no last error.
+// or injected failures, English strings, no last error, Windows-1252 as the ANSI code page and
+// no file open.
 #include "SimInternal.h"
 
 namespace SimWin {
@@ -14,6 +15,8 @@ void Reset() {
     ResetModules();
     ResetFailures();
     ResetLastError();
+    ResetCodePages();
+    ResetOpenFiles();
 }
 
 } // namespace SimWin

@@ -34,13 +34,26 @@ int CrtOpenError(int hostError) {
     }
 }
 
-// A descriptor for the file, or -1 with errno set. A folder is never opened as a file.
-int OpenFile(const char* windowsPath, int flags) {
+// msvcrt opens every stream with sharing for reading and writing.
+const DWORD kStreamSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
+
+// A descriptor for the file, or -1 with errno set (and the last error, for a name Windows
+// refuses or another handle's sharing). A folder is never opened as a file.
+int OpenFile(LPCWSTR windowsPath, int flags, DWORD access) {
     if (SimWin::ShouldFail(SimWin::Api::FileOpen)) {
         errno = EACCES;
         return -1;
     }
-    const std::string path = SimWin::HostPath(windowsPath);
+    std::string path;
+    if (!SimWin::FileCallPath(windowsPath, path)) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (const DWORD conflict = SimWin::ShareConflict(path, access, kStreamSharing)) {
+        SetLastError(conflict);
+        errno = EACCES;
+        return -1;
+    }
     const int file = open(path.c_str(), flags | O_CLOEXEC, 0666);
     if (file < 0) {
         errno = CrtOpenError(errno);
@@ -55,16 +68,36 @@ int OpenFile(const char* windowsPath, int flags) {
     return file;
 }
 
+// The stream's place among the handles open on files, for as long as it is open.
+class SharedOpen {
+public:
+    void Take(LPCWSTR windowsPath, DWORD access) {
+        std::string path;
+        SimWin::FileCallPath(windowsPath, path);
+        number_ = SimWin::RegisterOpenFile(path, access, kStreamSharing);
+    }
+    void Release() {
+        if (number_ != 0)
+            SimWin::UnregisterOpenFile(number_);
+        number_ = 0;
+    }
+
+private:
+    uintptr_t number_ = 0;
+};
+
 class TextReadBuffer : public std::streambuf {
 public:
     ~TextReadBuffer() override { Close(); }
 
     bool IsOpen() const { return file_ >= 0; }
 
-    bool Open(const char* windowsPath) {
+    bool Open(LPCWSTR windowsPath) {
         if (IsOpen())
             return false;
-        file_ = OpenFile(windowsPath, O_RDONLY);
+        file_ = OpenFile(windowsPath, O_RDONLY, GENERIC_READ);
+        if (IsOpen())
+            shared_.Take(windowsPath, GENERIC_READ);
         ended_ = false;
         rawNext_ = rawEnd_ = 0;
         setg(text_, text_, text_);
@@ -76,6 +109,7 @@ public:
             return false;
         const bool closed = close(file_) == 0;
         file_ = -1;
+        shared_.Release();
         setg(text_, text_, text_);
         return closed;
     }
@@ -120,6 +154,7 @@ private:
     }
 
     int file_ = -1;
+    SharedOpen shared_;
     bool ended_ = false;
     char raw_[kBufferSize];
     size_t rawNext_ = 0;
@@ -134,10 +169,12 @@ public:
 
     bool IsOpen() const { return file_ >= 0; }
 
-    bool Open(const char* windowsPath) {
+    bool Open(LPCWSTR windowsPath) {
         if (IsOpen())
             return false;
-        file_ = OpenFile(windowsPath, O_WRONLY | O_CREAT | O_TRUNC);
+        file_ = OpenFile(windowsPath, O_WRONLY | O_CREAT | O_TRUNC, GENERIC_WRITE);
+        if (IsOpen())
+            shared_.Take(windowsPath, GENERIC_WRITE);
         failed_ = false;
         setp(text_, text_ + kBufferSize);
         return IsOpen();
@@ -150,6 +187,7 @@ public:
         const bool flushed = Flush();
         const bool closed = close(file_) == 0;
         file_ = -1;
+        shared_.Release();
         return flushed && closed;
     }
 
@@ -206,6 +244,7 @@ private:
     }
 
     int file_ = -1;
+    SharedOpen shared_;
     bool failed_ = false;
     char text_[kBufferSize];
 };
@@ -224,13 +263,13 @@ Input::Input() : std::istream(nullptr), buffer_(std::make_unique<TextReadBuffer>
     rdbuf(buffer_.get());
 }
 
-Input::Input(const char* windowsPath) : Input() {
+Input::Input(LPCWSTR windowsPath) : Input() {
     open(windowsPath);
 }
 
 Input::~Input() = default;
 
-void Input::open(const char* windowsPath) {
+void Input::open(LPCWSTR windowsPath) {
     if (ReadBuffer(buffer_).Open(windowsPath))
         clear();
     else
@@ -250,13 +289,13 @@ Output::Output() : std::ostream(nullptr), buffer_(std::make_unique<TextWriteBuff
     rdbuf(buffer_.get());
 }
 
-Output::Output(const char* windowsPath) : Output() {
+Output::Output(LPCWSTR windowsPath) : Output() {
     open(windowsPath);
 }
 
 Output::~Output() = default;
 
-void Output::open(const char* windowsPath) {
+void Output::open(LPCWSTR windowsPath) {
     if (WriteBuffer(buffer_).Open(windowsPath))
         clear();
     else

@@ -1,7 +1,11 @@
-// The C runtime's narrow text-mode file streams, as msvcrt behaves: on reading CR LF becomes LF
-// and a Ctrl-Z byte ends the input (a lone CR stays); on writing LF becomes CR LF. Paths are
-// Windows paths, mapped onto this machine as Wine maps them. A failed open sets errno.
+// The C runtime's text-mode file streams opened by a UTF-16 path, as msvcrt behaves: on
+// reading CR LF becomes LF and a Ctrl-Z byte ends the input (a lone CR stays); on writing LF
+// becomes CR LF. Paths are Windows paths, mapped onto this machine as Wine maps them. A failed
+// open sets errno, and the last error when Windows refused the name or the sharing. An open
+// stream shares its file for reading and writing, not for deletion.
 #pragma once
+
+#include "windows.h"
 
 #include <istream>
 #include <memory>
@@ -13,9 +17,9 @@ namespace SimTextFile {
 class Input : public std::istream {
 public:
     Input();
-    explicit Input(const char* windowsPath);
+    explicit Input(LPCWSTR windowsPath);
     ~Input() override;
-    void open(const char* windowsPath);
+    void open(LPCWSTR windowsPath);
     bool is_open() const;
     void close();
 
@@ -26,9 +30,9 @@ private:
 class Output : public std::ostream {
 public:
     Output();
-    explicit Output(const char* windowsPath);
+    explicit Output(LPCWSTR windowsPath);
     ~Output() override;
-    void open(const char* windowsPath);
+    void open(LPCWSTR windowsPath);
     bool is_open() const;
     // Flushes and closes; a failed flush or close sets failbit and errno, as msvcrt's does.
     void close();

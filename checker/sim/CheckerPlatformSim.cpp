@@ -63,8 +63,9 @@ void DestroyHostWindow(HWND window) {
         DestroyMenu(bar);
 }
 
-std::string TextFilePath(const std::string& argument) {
-    return SimWin::WindowsPath(std::filesystem::absolute(argument).lexically_normal().string());
+FinPIVarStringUtf16 TextFilePath(const std::string& argument) {
+    const std::filesystem::path path = std::filesystem::absolute(argument).lexically_normal();
+    return FinPIVarStringUtf16(SimWin::WindowsPath(path.string()).c_str());
 }
 
 void Finish() {}

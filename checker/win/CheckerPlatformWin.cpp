@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <vector>
 
 namespace CheckerPlatform {
 
@@ -92,8 +93,12 @@ void DestroyHostWindow(HWND window) {
     DestroyWindow(window);
 }
 
-std::string TextFilePath(const std::string& argument) {
-    return argument;
+// The program's narrow arguments are in the ANSI code page.
+FinPIVarStringUtf16 TextFilePath(const std::string& argument) {
+    const int units = MultiByteToWideChar(CP_ACP, 0, argument.c_str(), -1, nullptr, 0);
+    std::vector<unsigned short> path(units > 0 ? static_cast<size_t>(units) : 1);
+    MultiByteToWideChar(CP_ACP, 0, argument.c_str(), -1, FinPIWide(path.data()), units);
+    return FinPIVarStringUtf16(path.data());
 }
 
 // A console of its own lists this process alone.

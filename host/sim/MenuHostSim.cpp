@@ -28,23 +28,23 @@ bool IsWindowsPath(const std::string& path) {
     return path.size() >= 2 && path[1] == ':';
 }
 
-// A path given either way, as this machine's path and as the Windows path Wine would show.
-struct HostFile {
-    explicit HostFile(std::string path) {
-        while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
-            path.pop_back();
-        host = IsWindowsPath(path) ? SimWin::HostPath(path.c_str()) : path;
-        windows = IsWindowsPath(path) ? path : SimWin::WindowsPath(path);
-    }
-    std::string host;
-    std::string windows;
-};
-
 std::u16string Utf16(const std::string& text) {
     std::u16string result;
     Utf8::ToUtf16(text, result);
     return result;
 }
+
+// A path given either way, as this machine's path and as the Windows path Wine would show.
+struct HostFile {
+    explicit HostFile(std::string path) {
+        while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
+            path.pop_back();
+        host = IsWindowsPath(path) ? SimWin::HostPath(Utf16(path)) : path;
+        windows = IsWindowsPath(path) ? path : SimWin::WindowsPath(path);
+    }
+    std::string host;
+    std::string windows;
+};
 
 std::u16string Text(LPCWSTR text) {
     return text ? std::u16string(reinterpret_cast<const char16_t*>(text)) : std::u16string();
@@ -139,6 +139,23 @@ void StartPlugin(const HostOptions& options, const HostFile& pluginDir, HWND win
         HostOutput::WriteEvent(HostEvents::TimeLine(elapsed.count()));
 }
 
+// With --hold-file: the file stays open, sharing only its reading, until the host ends.
+struct HeldFile {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    ~HeldFile() {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    }
+};
+
+bool Hold(const std::string& path, HeldFile& held) {
+    const std::u16string windowsPath = Utf16(HostFile(path).windows);
+    held.handle =
+        CreateFileW(reinterpret_cast<LPCWSTR>(windowsPath.c_str()), GENERIC_READ, FILE_SHARE_READ,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return held.handle != INVALID_HANDLE_VALUE;
+}
+
 int Run(const HostOptions& options) {
     if (!options.pluginFile.empty())
         return HostOutput::Fail(2, "--plugin is for menuhost.exe only");
@@ -155,6 +172,9 @@ int Run(const HostOptions& options) {
     const HWND window = SimWin::CreateHostWindow();
     SetMenu(window, bar);
     AnswerDialogs(options, window);
+    HeldFile held;
+    if (!options.holdFile.empty() && !Hold(options.holdFile, held))
+        return HostOutput::Fail(2, "--hold-file: cannot open " + options.holdFile);
 
     StartPlugin(options, pluginDir, window);
     if (SimWin::ActiveTimerCount() > 0)

@@ -234,6 +234,21 @@ int StartPlugin(const HostOptions& options, HMODULE plugin, HWND window) {
     return 0;
 }
 
+// With --hold-file: the file stays open, sharing only its reading, until the host ends.
+struct HeldFile {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    ~HeldFile() {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    }
+};
+
+bool Hold(const std::string& path, HeldFile& held) {
+    held.handle = CreateFileW(WindowsPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return held.handle != INVALID_HANDLE_VALUE;
+}
+
 int Run(const HostOptions& options) {
     const std::wstring pluginDir = WindowsPath(options.pluginDir);
     if (!IsFolder(pluginDir))
@@ -251,6 +266,9 @@ int Run(const HostOptions& options) {
     HMODULE plugin = nullptr;
     if (!LoadPlugin(options, pluginDir, plugin, status))
         return status;
+    HeldFile held;
+    if (!options.holdFile.empty() && !Hold(options.holdFile, held))
+        return HostOutput::Fail(2, "--hold-file: cannot open " + options.holdFile);
     status = StartPlugin(options, plugin, window);
     if (status != 0)
         return status;

@@ -5,7 +5,8 @@
 #   run.sh native  build/native/menuhost       [NAME-GLOB]
 #   run.sh windows build/windows/menuhost.exe  [NAME-GLOB]   (runs it with wine; needs DISPLAY)
 #
-# A scenario is a folder here: menu.txt, optional layout.txt (becomes the plug-in folder's
+# A scenario is a folder here: menu.txt, optional plugin-folder (the plug-in folder's name, in
+# UTF-8, when it matters), optional layout.txt (becomes the plug-in folder's
 # KiteLuaMenuLayout.txt), optional args (more host options on one line; {DIR} is the plug-in
 # folder, {TMP} a scratch folder), optional setup.sh (run with PLUGIN_DIR and SCRATCH_DIR set),
 # expected-stdout, expected-stderr, optional expected-exit (default 0), optional
@@ -81,6 +82,7 @@ compare() { # NAME EXPECTED ACTUAL
 check_scenario() { # SCENARIO-DIR WORK-DIR
     local scenario=$1 work=$2
     local plugin="$work/plugin" scratch="$work/scratch" run="$work/run"
+    [[ -f $scenario/plugin-folder ]] && plugin="$work/$(<"$scenario/plugin-folder")"
     mkdir -p "$plugin" "$scratch" "$run"
     cp "$scenario/menu.txt" "$run/menu.txt"
     [[ -f $scenario/layout.txt ]] && cp "$scenario/layout.txt" "$plugin/KiteLuaMenuLayout.txt"

@@ -166,6 +166,23 @@ TEST_F(CheckLayoutFile, TemplateSavedAsProposedIsTheLayoutFile) {
               std::string::npos);
 }
 
+// With UTF-8 as the system's ANSI code page, a conversion with WC_NO_BEST_FIT_CHARS fails, so a
+// path that went through the ANSI code page would name "\KiteLuaMenuLayout.txt".
+TEST_F(CheckLayoutFile, WithUtf8AsTheAnsiCodePageTheLayoutFileIsFoundAndWritten) {
+    SimWin::SetAnsiCodePage(CP_UTF8);
+    WriteBytes(LayoutFile(), "Tidy Slurs\r\n");
+    EXPECT_EQ(KiteLuaMenu::CheckLayoutFile(), 1);
+    EXPECT_TRUE(messages_.empty());
+
+    std::filesystem::remove(LayoutFile());
+    answer_ = IDYES;
+    SaveAsProposed();
+    EXPECT_EQ(KiteLuaMenu::CheckLayoutFile(), 1);
+    ExpectAskedOnly();
+    EXPECT_EQ(ReadBytes(LayoutFile()).substr(0, 33), "// Kite Lua Menu Organizer 1.07\r\n");
+    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"KiteLuaMenuLayout.txt"});
+}
+
 TEST_F(CheckLayoutFile, TemplateSavedElsewhereIsWrittenButNotUsed) {
     answer_ = IDYES;
     std::filesystem::create_directory(Folder() / "elsewhere");

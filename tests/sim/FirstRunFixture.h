@@ -43,6 +43,10 @@ inline std::u16string Utf16(const std::string& ascii) {
     return std::u16string(ascii.begin(), ascii.end());
 }
 
+inline const unsigned short* Units(const std::u16string& text) {
+    return reinterpret_cast<const unsigned short*>(text.c_str());
+}
+
 // A text as the platform holds it; null reads as the empty text.
 inline std::u16string Text(const WCHAR* text) {
     return text ? std::u16string(reinterpret_cast<const char16_t*>(text)) : std::u16string();

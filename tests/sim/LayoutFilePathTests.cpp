@@ -1,4 +1,5 @@
-// Where the plug-in looks for its layout file: beside its own module file, as an ANSI path.
+// Where the plug-in looks for its layout file: beside its own module file, by the module's
+// UTF-16 path, whatever the ANSI code page can hold.
 #include "HostState.h"
 #include "KiteLuaMenu.h"
 #include "SimControl.h"
@@ -13,24 +14,23 @@ TEST(LayoutFilePath, LiesBesideTheModule) {
     const struct {
         const char* what;
         std::u16string moduleFile;
-        std::string expected;
+        std::u16string expected;
     } cases[] = {
         {"plug-in folder", u"C:\\Program Files\\Finale\\Plug-ins\\KiteLuaMenuWin.fxt",
-         "C:\\Program Files\\Finale\\Plug-ins\\KiteLuaMenuLayout.txt"},
-        {"root of a drive", u"D:\\KiteLuaMenuWin.fxt", "D:\\KiteLuaMenuLayout.txt"},
-        {"Western letters in ANSI", u"C:\\M\u00fasica\\KiteLuaMenuWin.fxt",
-         "C:\\M\xFAsica\\KiteLuaMenuLayout.txt"},
-        {"letters outside ANSI become ? without a look-alike",
-         u"C:\\\u0141\u00f3d\u017a \u4e2d\\KiteLuaMenuWin.fxt",
-         "C:\\?\xF3"
-         "d? ?\\KiteLuaMenuLayout.txt"},
+         u"C:\\Program Files\\Finale\\Plug-ins\\KiteLuaMenuLayout.txt"},
+        {"root of a drive", u"D:\\KiteLuaMenuWin.fxt", u"D:\\KiteLuaMenuLayout.txt"},
+        {"letters outside the ANSI code page are kept",
+         u"C:\\\u0141\u00f3d\u017a \u97f3\u697d\\KiteLuaMenuWin.fxt",
+         u"C:\\\u0141\u00f3d\u017a \u97f3\u697d\\KiteLuaMenuLayout.txt"},
         {"a name without a backslash is kept whole", u"KiteLuaMenuWin.fxt",
-         "KiteLuaMenuWin.fxt\\KiteLuaMenuLayout.txt"},
+         u"KiteLuaMenuWin.fxt\\KiteLuaMenuLayout.txt"},
     };
     for (const auto& c : cases) {
         SimWin::Reset();
         HostState::moduleHandle = SimWin::RegisterModule(c.moduleFile);
-        EXPECT_EQ(c.expected, KiteLuaMenu::LayoutFilePath().GetText()) << c.what;
+        const FinPIVarStringUtf16 path = KiteLuaMenu::LayoutFilePath();
+        EXPECT_EQ(c.expected, std::u16string(reinterpret_cast<const char16_t*>(path.GetText())))
+            << c.what;
     }
     SimWin::Reset();
 }

@@ -115,8 +115,9 @@ TEST_P(LayoutTemplateBytes, AreWrittenExactly) {
     MenuFixture::MenuBarWindow window(testCase.bar);
     const std::string path = WindowsPathIn("KiteLuaMenuLayout.txt");
 
-    EXPECT_EQ(KiteLuaMenu::CreateLayoutTemplate(path.c_str(), FinPIVarStringUtf16(IDS_MENU_NAME)),
-              1);
+    EXPECT_EQ(
+        KiteLuaMenu::CreateLayoutTemplate(Units(Utf16(path)), FinPIVarStringUtf16(IDS_MENU_NAME)),
+        1);
 
     EXPECT_EQ(ReadBytes(LayoutFile()), testCase.expected);
     EXPECT_TRUE(messages_.empty());
@@ -131,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Menus, LayoutTemplateBytes, ::testing::ValuesIn(Templat
 class LayoutTemplate : public FirstRunTest {
 protected:
     short Create(const std::string& path) {
-        return KiteLuaMenu::CreateLayoutTemplate(path.c_str(), FinPIVarStringUtf16(IDS_MENU_NAME));
+        return KiteLuaMenu::CreateLayoutTemplate(Units(Utf16(path)),
+                                                 FinPIVarStringUtf16(IDS_MENU_NAME));
     }
     std::vector<Item> LuaBar() const {
         return BarWithLuaMenu(u"Kite Lua", {Leaf(101, u"Tidy Slurs"), Leaf(105, u"Kite Lua...")});
@@ -204,6 +206,28 @@ TEST_F(LayoutTemplate, FolderAsTargetIsReportedAndKept) {
     ExpectOneMessage(CannotCreate("Permission denied (13)", path));
     EXPECT_TRUE(std::filesystem::is_directory(Folder() / "taken"));
     EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"taken"});
+}
+
+// Another program that holds the chosen file open without sharing its deletion keeps it from
+// being replaced; the user is told so, with the C runtime's number for a refused access.
+TEST_F(LayoutTemplate, AFileAnotherProgramHoldsIsReportedAsInUseAndKept) {
+    MenuFixture::MenuBarWindow window(LuaBar());
+    const std::string mine = CrlfLines({"MENUNAME Kite Lua", "Tidy Slurs"});
+    WriteBytes(LayoutFile(), mine);
+    const std::string path = WindowsPathIn("KiteLuaMenuLayout.txt");
+    const std::u16string widePath = Utf16(path);
+    const HANDLE held = CreateFileW(reinterpret_cast<LPCWSTR>(widePath.c_str()), GENERIC_READ,
+                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    EXPECT_EQ(Create(path), 0);
+
+    ExpectOneMessage(CannotCreate("The file is in use by another program (13)", path));
+    EXPECT_EQ(ReadBytes(LayoutFile()), mine);
+    EXPECT_EQ(FolderEntries(Folder()), std::set<std::string>{"KiteLuaMenuLayout.txt"});
+    EXPECT_TRUE(CloseHandle(held));
+    EXPECT_EQ(Create(path), 1);
+    EXPECT_EQ(ReadBytes(LayoutFile()), LuaTemplate());
 }
 
 // Every write of the template, those while it is written and the last one at the close, can

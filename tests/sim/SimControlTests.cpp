@@ -1,6 +1,6 @@
 // The simulation's own controls and what only it can show: the handle values of a fresh
 // process, timers pumped without real time, message boxes and the Save-As dialog answered by
-// handlers, injected failures, menu-bar redraws and Reset.
+// handlers, injected failures, UTF-8 as the ANSI code page, menu-bar redraws and Reset.
 #include "SimControl.h"
 
 #include <gtest/gtest.h>
@@ -460,6 +460,49 @@ TEST_F(SimFailures, MinusOneClearsTheInjectionAndOtherFunctionsAreNotCounted) {
     EXPECT_EQ(SimWin::CallCount(SimWin::Api::GetMenuItemInfoW), 0);
     EXPECT_EQ(SimWin::CallCount(SimWin::Api::CreatePopupMenu), 1) << "CreateMenu is not counted";
     EXPECT_EQ(SimWin::CallCount(SimWin::Api::AppendMenuW), 1);
+}
+
+// ---- The ANSI code page and file names ----
+
+using SimAnsiCodePage = FreshSimulation;
+
+// With UTF-8 as the ANSI code page, CP_ACP takes UTF-8's rules, as Windows documents them:
+// WC_NO_BEST_FIT_CHARS is an invalid flag, and bytes that are not UTF-8 are no text. Reset
+// brings back Windows-1252.
+TEST_F(SimAnsiCodePage, Utf8AsTheAnsiCodePageHasUtf8sRules) {
+    char bytes[16] = {};
+    WCHAR units[16] = {};
+    SimWin::SetAnsiCodePage(CP_UTF8);
+    SetLastError(kUntouchedError);
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(u"Z:\\a"), -1, bytes, 16,
+                                  nullptr, nullptr),
+              0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_FLAGS));
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, Wide(u"\u00E9"), -1, bytes, 16, nullptr, nullptr), 3);
+    EXPECT_STREQ(bytes, "\xC3\xA9");
+    SetLastError(kUntouchedError);
+    EXPECT_EQ(MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, "\xE9", -1, units, 16), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_NO_UNICODE_TRANSLATION));
+
+    SimWin::Reset();
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(u"\u00E9"), -1, bytes, 16,
+                                  nullptr, nullptr),
+              2);
+    EXPECT_STREQ(bytes, "\xE9");
+}
+
+using SimFileNames = FreshSimulation;
+
+// A colon in a name would name a stream of another file on Windows (Wine takes it as part of
+// the name); the simulation refuses it like the other characters names cannot hold. The
+// drive's colon is the path's own.
+TEST_F(SimFileNames, AColonOutsideTheDriveMakesTheNameInvalid) {
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(DeleteFileW(Wide(u"Z:\\tmp\\klm-sim-a:b.txt")));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(DeleteFileW(Wide(u"Z:\\tmp\\klm-sim-missing.txt")));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
 }
 
 // ---- Menu-bar redraws ----

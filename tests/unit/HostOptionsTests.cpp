@@ -35,10 +35,11 @@ TEST(HostOptions, DefaultsWithOnlyTheRequiredOptions) {
 TEST(HostOptions, EveryOptionSetsItsValue) {
     HostOptions options;
     std::string error;
-    ASSERT_TRUE(ParseHostOptions(
-        With({"--plugin", "x.fxt", "--host-version", "0x0c00ffff", "--no-version", "--language",
-              "es", "--answer", "yes", "--save-as", "/s/t.txt", "--time", "--show", "30"}),
-        options, error))
+    ASSERT_TRUE(
+        ParseHostOptions(With({"--plugin", "x.fxt", "--host-version", "0x0c00ffff", "--no-version",
+                               "--language", "es", "--answer", "yes", "--save-as", "/s/t.txt",
+                               "--time", "--show", "30", "--hold-file", "/s/held.txt"}),
+                         options, error))
         << error;
     EXPECT_EQ("x.fxt", options.pluginFile);
     EXPECT_EQ(0x0C00FFFFu, options.hostVersion);
@@ -49,6 +50,7 @@ TEST(HostOptions, EveryOptionSetsItsValue) {
     EXPECT_EQ("/s/t.txt", options.saveAsPath);
     EXPECT_TRUE(options.time);
     EXPECT_EQ(30u, options.showSeconds);
+    EXPECT_EQ("/s/held.txt", options.holdFile);
 
     ASSERT_TRUE(ParseHostOptions(With({"--host-version", "C010000", "--save-as-proposed",
                                        "--answer", "no", "--language", "en"}),

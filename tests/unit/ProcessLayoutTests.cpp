@@ -156,9 +156,17 @@ TEST(ProcessLayout, AmpersandsMarkMnemonicsAndAreIgnoredInSearches) {
          BarWithKiteLua("Script A(101), Script B(102), Make => Arrow(104), Kite Lua...(100), "
                         "&Transpose(103)"),
          1},
-        {"a line of & moves the first item", "&&\n",
+        {"lines of nothing but & name no item, however many", "&\n&&&\n&\n&\n&\n&\n&\n",
+         BarWithKiteLua("Script A(101), Script B(102), &Convert Notes(103), "
+                        "Make => Arrow(104), Kite Lua...(100)"),
+         1},
+        {"a rename whose left side is nothing but & does nothing", "& => First\n&& => Kite\n",
+         BarWithKiteLua("Script A(101), Script B(102), &Convert Notes(103), "
+                        "Make => Arrow(104), Kite Lua...(100)"),
+         1},
+        {"a rename to nothing but & renames", "Script A => &\n",
          BarWithKiteLua("Script B(102), &Convert Notes(103), Make => Arrow(104), "
-                        "Kite Lua...(100), &&(101)"),
+                        "Kite Lua...(100), &(101)"),
          1},
     });
 }

@@ -40,6 +40,8 @@ const Entry kEntries[] = {
      u"Error: %s (%d)\nKiteLuaMenu was unable to create file %s."},
     {LANG_SPANISH, IDS_CANNOT_CREATE_FILE,
      u"Error: %s (%d)\nKiteLuaMenu no pudo crear el archivo %s."},
+    {LANG_ENGLISH, IDS_FILE_IN_USE, u"The file is in use by another program"},
+    {LANG_SPANISH, IDS_FILE_IN_USE, u"Otro programa est\u00E1 usando el archivo"},
 };
 
 } // namespace StringTableTexts

@@ -29,6 +29,20 @@ std::u16string Text(const WCHAR* units, size_t count) {
     return std::u16string(units, units + count);
 }
 
+std::u16string Text(const WCHAR* units) {
+    return std::u16string(reinterpret_cast<const char16_t*>(units));
+}
+
+// An ASCII file name as the UTF-16 path the file calls and streams take.
+class WindowsName {
+public:
+    explicit WindowsName(const std::string& ascii) : units_(ascii.begin(), ascii.end()) {}
+    operator LPCWSTR() const { return Wide(units_); }
+
+private:
+    std::u16string units_;
+};
+
 // A conversion's result as both calls give it: the size query and the conversion proper.
 struct Conversion {
     int queried;
@@ -211,6 +225,8 @@ const AnsiCase kAnsiCases[] = {
     {u'\u20AC', '\x80', '\x80', FALSE, FALSE}, // €
     {u'\u0100', '?', 'A', TRUE, FALSE},        // Ā
     {u'\u0081', '\x81', '\x81', FALSE, FALSE}, // undefined in 1252, kept as its byte
+    {u'\u017A', '?', 'z', TRUE, FALSE},        // ź
+    {u'\u97F3', '?', '?', TRUE, TRUE},         // 音
 };
 
 TEST(WideCharToMultiByte, AnsiUsesBestFitUnlessSwitchedOff) {
@@ -304,7 +320,7 @@ TEST_F(StringTable, CutsTheTextToTheCapacityLessOne) {
 }
 
 TEST_F(StringTable, AMissingIdInAnExistingBundleIsTheEmptyText) {
-    EXPECT_EQ(Load(IDS_ALTERNATIVE_MENU_NAME + 1, 64), 0);
+    EXPECT_EQ(Load(IDS_FILE_IN_USE + 1, 64), 0);
     EXPECT_EQ(buffer_[0], 0);
     EXPECT_EQ(buffer_[1], kUntouchedUnit);
     EXPECT_EQ(error_, kUntouchedError);
@@ -402,7 +418,7 @@ TEST_F(TextFiles, ReadingTranslatesLineEndsAndStopsAtCtrlZ) {
     for (const ReadCase& c : kReadCases) {
         SCOPED_TRACE(c.name);
         WriteBytes(kFile, c.bytes);
-        FinPIPlatform::TextInputFile input(kFile);
+        FinPIPlatform::TextInputFile input{WindowsName(kFile)};
         ASSERT_TRUE(input.is_open());
         std::vector<std::string> lines;
         std::string line;
@@ -441,7 +457,7 @@ const WriteCase kWriteCases[] = {
 TEST_F(TextFiles, WritingTurnsLineFeedsIntoCrLf) {
     for (const WriteCase& c : kWriteCases) {
         SCOPED_TRACE(c.name);
-        FinPIPlatform::TextOutputFile output(kFile);
+        FinPIPlatform::TextOutputFile output{WindowsName(kFile)};
         ASSERT_TRUE(output.is_open());
         output << c.text;
         output.close();
@@ -452,7 +468,7 @@ TEST_F(TextFiles, WritingTurnsLineFeedsIntoCrLf) {
 
 TEST_F(TextFiles, WritingReplacesWhatTheFileHeld) {
     WriteBytes(kFile, "an older and longer content\r\n");
-    FinPIPlatform::TextOutputFile output(kFile);
+    FinPIPlatform::TextOutputFile output{WindowsName(kFile)};
     output << "new\n";
     output.close();
     EXPECT_EQ(ReadBytes(kFile), "new\r\n");
@@ -485,12 +501,12 @@ TEST_F(TextFiles, AFailedOpenSetsErrnoAndFailbit) {
         bool failed = false;
         int error = 0;
         if (c.forWriting) {
-            FinPIPlatform::TextOutputFile output(c.path);
+            FinPIPlatform::TextOutputFile output{WindowsName(c.path)};
             error = errno;
             open = output.is_open();
             failed = output.fail();
         } else {
-            FinPIPlatform::TextInputFile input(c.path);
+            FinPIPlatform::TextInputFile input{WindowsName(c.path)};
             error = errno;
             open = input.is_open();
             failed = input.fail();
@@ -513,33 +529,34 @@ TEST_F(TextFiles, ClosingAStreamThatIsNotOpenFails) {
 
 class FileCalls : public TextFiles {};
 
-std::string Lowercase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Opened through the text streams, which take the Windows path the file calls give.
-bool IsEmptyFile(const char* windowsPath) {
+bool IsEmptyFile(LPCWSTR windowsPath) {
     FinPIPlatform::TextInputFile file(windowsPath);
     return file.is_open() && file.get() == std::char_traits<char>::eof();
 }
 
+std::string Lowercase(const std::u16string& text) {
+    std::string lowered;
+    for (const char16_t unit : text)
+        lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(unit)));
+    return lowered;
+}
+
 TEST_F(FileCalls, TempFileNamesAreNewEmptyFilesWithAHexNumber) {
-    char first[MAX_PATH];
-    char second[MAX_PATH];
-    const UINT one = GetTempFileNameA(".", "klmtest", 0, first);
-    const UINT two = GetTempFileNameA(".", "klm", 0, second);
+    WCHAR first[MAX_PATH];
+    WCHAR second[MAX_PATH];
+    const UINT one = GetTempFileNameW(Wide(u"."), Wide(u"klmtest"), 0, first);
+    const UINT two = GetTempFileNameW(Wide(u"."), Wide(u"klm"), 0, second);
     ASSERT_NE(one, 0u);
     ASSERT_NE(two, 0u);
     char expected[32];
     std::snprintf(expected, sizeof expected, ".\\klm%x.tmp", one);
-    EXPECT_EQ(Lowercase(first), expected);
-    EXPECT_NE(std::string(first), std::string(second));
+    EXPECT_EQ(Lowercase(Text(first)), expected);
+    EXPECT_NE(Text(first), Text(second));
     EXPECT_TRUE(IsEmptyFile(first));
     EXPECT_TRUE(IsEmptyFile(second));
-    EXPECT_TRUE(DeleteFileA(first));
-    EXPECT_TRUE(DeleteFileA(second));
+    EXPECT_TRUE(DeleteFileW(first));
+    EXPECT_TRUE(DeleteFileW(second));
     EXPECT_FALSE(FinPIPlatform::TextInputFile(first).is_open());
 }
 
@@ -547,11 +564,11 @@ TEST_F(FileCalls, MoveReplacesTheTargetOnlyWhenAskedTo) {
     WriteBytes(kFile, "source");
     WriteBytes(kOther, "target");
     SetLastError(kUntouchedError);
-    EXPECT_FALSE(MoveFileExA(kFile, kOther, 0));
+    EXPECT_FALSE(MoveFileExW(WindowsName(kFile), WindowsName(kOther), 0));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_ALREADY_EXISTS));
     EXPECT_EQ(ReadBytes(kOther), "target");
 
-    EXPECT_TRUE(MoveFileExA(kFile, kOther, MOVEFILE_REPLACE_EXISTING));
+    EXPECT_TRUE(MoveFileExW(WindowsName(kFile), WindowsName(kOther), MOVEFILE_REPLACE_EXISTING));
     EXPECT_EQ(ReadBytes(kOther), "source");
     EXPECT_FALSE(Exists(kFile));
 }
@@ -563,25 +580,31 @@ struct FileCallFailure {
 };
 
 const FileCallFailure kFileCallFailures[] = {
-    {"deleting a missing file", [] { return DeleteFileA("Win32TextTests-missing.txt"); },
-     ERROR_FILE_NOT_FOUND},
-    {"deleting in a missing folder", [] { return DeleteFileA("Win32TextTests-missing\\file.txt"); },
+    {"deleting a missing file",
+     [] { return DeleteFileW(WindowsName("Win32TextTests-missing.txt")); }, ERROR_FILE_NOT_FOUND},
+    {"deleting in a missing folder",
+     [] { return DeleteFileW(WindowsName("Win32TextTests-missing\\file.txt")); },
      ERROR_PATH_NOT_FOUND},
     {"moving a missing file",
-     [] { return MoveFileExA("Win32TextTests-missing.txt", "Win32TextTests-other.txt", 0); },
+     [] {
+         return MoveFileExW(WindowsName("Win32TextTests-missing.txt"),
+                            WindowsName("Win32TextTests-other.txt"), 0);
+     },
      ERROR_FILE_NOT_FOUND},
     {"moving into a missing folder",
      [] {
-         return MoveFileExA("Win32TextTests-file.txt", "Win32TextTests-missing\\file.txt",
+         return MoveFileExW(WindowsName("Win32TextTests-file.txt"),
+                            WindowsName("Win32TextTests-missing\\file.txt"),
                             MOVEFILE_REPLACE_EXISTING);
      },
      ERROR_PATH_NOT_FOUND},
     {"a temporary file in a missing folder",
      [] {
-         char name[MAX_PATH];
-         return BOOL(GetTempFileNameA("Win32TextTests-missing", "klm", 0, name));
+         WCHAR name[MAX_PATH];
+         return BOOL(
+             GetTempFileNameW(WindowsName("Win32TextTests-missing"), Wide(u"klm"), 0, name));
      },
-     267}, // ERROR_DIRECTORY
+     ERROR_DIRECTORY},
 };
 
 TEST_F(FileCalls, ReportWhatIsMissing) {
@@ -592,6 +615,130 @@ TEST_F(FileCalls, ReportWhatIsMissing) {
         EXPECT_FALSE(c.call());
         EXPECT_EQ(GetLastError(), c.error);
     }
+}
+
+// A name in another script than the ANSI code page's: the UTF-16 path opens it with the usual
+// text-mode reading, where its ANSI form names no file at all ("?" is no character of a name).
+TEST_F(TextFiles, ANameOutsideTheAnsiCodePageOpensByItsUtf16Path) {
+    const std::u16string name = u"Win32TextTests-\u0141\u00F3d\u017A \u97F3\u697D.txt";
+    {
+        FinPIPlatform::TextOutputFile output(Wide(name));
+        ASSERT_TRUE(output.is_open());
+        output << "a\nb\rc\n";
+    }
+    FinPIPlatform::TextInputFile input(Wide(name));
+    ASSERT_TRUE(input.is_open());
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(input, line))
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b\rc"}));
+    input.close();
+
+    errno = 0;
+    SetLastError(kUntouchedError);
+    FinPIPlatform::TextInputFile ansiForm(Wide(u"Win32TextTests-?\u00F3d? ??.txt"));
+    EXPECT_FALSE(ansiForm.is_open());
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+    EXPECT_TRUE(DeleteFileW(Wide(name)));
+}
+
+// Characters that no name may hold make every file call fail with ERROR_INVALID_NAME, and the
+// streams with EINVAL ("Invalid argument"), whether or not such a file could exist.
+TEST_F(FileCalls, NamesWithCharactersWindowsRefusesAreInvalid) {
+    WriteBytes(kFile, "source");
+    for (const char* refused : {"?", "*", "<", ">", "|", "\"", "\x01", "\x1F"}) {
+        const std::string name = std::string("Win32TextTests-a") + refused + "b.txt";
+        SCOPED_TRACE(name);
+        errno = 0;
+        SetLastError(kUntouchedError);
+        FinPIPlatform::TextOutputFile output{WindowsName(name)};
+        EXPECT_FALSE(output.is_open());
+        EXPECT_EQ(errno, EINVAL);
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+
+        SetLastError(kUntouchedError);
+        EXPECT_FALSE(DeleteFileW(WindowsName(name)));
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+        SetLastError(kUntouchedError);
+        EXPECT_FALSE(MoveFileExW(WindowsName(kFile), WindowsName(name), MOVEFILE_REPLACE_EXISTING));
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+        SetLastError(kUntouchedError);
+        EXPECT_EQ(CreateFileW(WindowsName(name), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr),
+                  INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+    }
+    EXPECT_EQ(ReadBytes(kFile), "source");
+}
+
+HANDLE Hold(const char* name, DWORD share) {
+    return CreateFileW(WindowsName(name), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// Opening for deletion, as moving and deleting do, and with full sharing.
+DWORD DeletionOpenError(const char* name) {
+    SetLastError(kUntouchedError);
+    const HANDLE file = CreateFileW(WindowsName(name), DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError();
+    CloseHandle(file);
+    return ERROR_SUCCESS;
+}
+
+// Another program that holds a file, sharing only reading: the file can be read but not
+// written, deleted or moved away (a sharing violation), and not replaced (access denied, even
+// for a holder that shares everything). Closed, the file is free again.
+TEST_F(FileCalls, AFileHeldOpenRefusesWhatItsSharingDenies) {
+    WriteBytes(kFile, "held");
+    WriteBytes(kOther, "other");
+    const HANDLE held = Hold(kFile, FILE_SHARE_READ);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    EXPECT_TRUE(FinPIPlatform::TextInputFile{WindowsName(kFile)}.is_open());
+    errno = 0;
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(FinPIPlatform::TextOutputFile{WindowsName(kFile)}.is_open());
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(DeleteFileW(WindowsName(kFile)));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(MoveFileExW(WindowsName(kFile), WindowsName(kOther), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(MoveFileExW(WindowsName(kOther), WindowsName(kFile), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(DeletionOpenError(kFile), DWORD(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(ReadBytes(kFile), "held");
+    EXPECT_TRUE(CloseHandle(held));
+
+    const HANDLE sharing = Hold(kFile, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    ASSERT_NE(sharing, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(DeletionOpenError(kFile), DWORD(ERROR_SUCCESS));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(MoveFileExW(WindowsName(kOther), WindowsName(kFile), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(CloseHandle(sharing));
+
+    EXPECT_TRUE(MoveFileExW(WindowsName(kOther), WindowsName(kFile), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(ReadBytes(kFile), "other");
+}
+
+// The C runtime's streams share their file for reading and writing only: while one is open the
+// file cannot be deleted.
+TEST_F(FileCalls, AnOpenStreamKeepsItsFileFromBeingDeleted) {
+    WriteBytes(kFile, "text");
+    FinPIPlatform::TextInputFile input{WindowsName(kFile)};
+    ASSERT_TRUE(input.is_open());
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(DeleteFileW(WindowsName(kFile)));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+    input.close();
 }
 
 } // namespace
