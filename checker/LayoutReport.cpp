@@ -3,7 +3,6 @@
 #include "ClosestText.h"
 #include "FinPIMenuUtil.h"
 #include "FinPIVarStringUtf16.h"
-#include "KiteLuaMenu.h"
 #include "StringIds.h"
 
 #include <algorithm>
@@ -43,9 +42,8 @@ LayoutReport::LayoutReport(HWND window, HMENU scriptsMenu)
     TakeScripts(scriptsMenu);
 }
 
-void LayoutReport::LineRead(uint64_t line, const std::string& text) {
+void LayoutReport::LineRead(uint64_t line, const std::string&) {
     lastLine_ = line;
-    lastLineText_ = text;
 }
 
 void LayoutReport::ByteOrderMarkSkipped(uint64_t line) {
@@ -61,11 +59,9 @@ void LayoutReport::LineWithoutText(uint64_t line) {
     Add(line, "holds no text that a menu can show; passed over");
 }
 
-void LayoutReport::KeywordWithoutText(uint64_t line) {
-    std::string normalised = lastLineText_;
-    KiteLuaMenu::TrimLayoutLine(normalised);
-    const char* keyword = normalised.compare(0, 8, "MENUNAME") == 0 ? "MENUNAME" : "USEMAINMENU";
-    Add(line, std::string(keyword) + " without a text does nothing");
+void LayoutReport::KeywordWithoutText(uint64_t line, const LayoutLine& keyword) {
+    const char* name = keyword.kind == LayoutLineKind::MenuName ? "MENUNAME" : "USEMAINMENU";
+    Add(line, std::string(name) + " without a text does nothing");
 }
 
 void LayoutReport::MenuChosen(uint64_t line, const unsigned short* name, HMENU menu) {
@@ -100,10 +96,8 @@ bool LayoutReport::ReportsMenuNotFound(uint64_t line, const unsigned short* name
     return true;
 }
 
-void LayoutReport::SubmenuOpened(uint64_t line, HMENU submenu) {
-    std::string normalised = lastLineText_;
-    KiteLuaMenu::TrimLayoutLine(normalised);
-    openBlocks_.push_back(OpenBlock{line, Converted(normalised.substr(1))});
+void LayoutReport::SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU submenu) {
+    openBlocks_.push_back(OpenBlock{line, Converted(start.argument)});
     if (submenu)
         madeBy_[submenu] = line;
 }

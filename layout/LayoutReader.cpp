@@ -34,7 +34,7 @@ void ObserveText(LayoutObserver& observer, uint64_t lineNumber, const std::strin
 bool LayoutReader::Next() {
     while (std::getline(stream_, line_)) {
         ++lineNumber_;
-        LayoutObserver* const observer = LayoutObserver::Installed();
+        LayoutObserver* const observer = observer_;
         if (observer)
             observer->LineRead(lineNumber_, line_);
         if (lineNumber_ == 1 && SkipByteOrderMark(line_) && observer)

@@ -10,7 +10,7 @@
 #include "FinPIMenuUtil.h"
 #include "ChildProcess.h"
 #include "FirstRunFixture.h"
-#include "HostState.h"
+#include "DeferredStart.h"
 #include "MenuBar.h"
 #include "MenuFile.h"
 #include "PluginEntryPoints.h"
@@ -318,8 +318,8 @@ Outcome StartFinale(const Scenario& scenario, const std::filesystem::path& folde
     outcome.calls = CurrentCallCounts();
     for (size_t api = 0; api < outcome.calls.size(); ++api)
         outcome.calls[api] -= before[api];
-    outcome.nothingPending =
-        !HostState::pendingStart && HostState::timerId == 0 && SimWin::ActiveTimerCount() == 0;
+    outcome.nothingPending = !DeferredStart::pendingStart && DeferredStart::timerId == 0 &&
+                             SimWin::ActiveTimerCount() == 0;
     outcome.redraws = SimWin::RedrawCount(window);
     outcome.bar = PrintMenuBar(GetMenu(window));
     outcome.layoutFile = FileIfAny(folder / kLayoutName);
