@@ -13,10 +13,6 @@ std::string Count(uint64_t count, const char* singular, const char* plural) {
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }
 
-const unsigned short* Units(const std::u16string& text) {
-    return reinterpret_cast<const unsigned short*>(text.c_str());
-}
-
 // The text of a narrow piece as the interpreter converts it: UTF-8, else ANSI.
 std::u16string Converted(const std::string& piece) {
     return MenuText::Units(FinPIVarStringUtf16(piece.c_str()).GetText());
@@ -202,8 +198,8 @@ std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMEN
     uint64_t earliest = 0;
     UINT taken = 0;
     for (const auto& placed : placedBy_) {
-        const bool names =
-            FinPIMenuUtil::TextMatches(Units(OriginalText(placed.first)), Units(bare));
+        const bool names = FinPIMenuUtil::TextMatches(
+            FinPIUnits(OriginalText(placed.first).c_str()), FinPIUnits(bare.c_str()));
         if (names && (earliest == 0 || placed.second < earliest)) {
             earliest = placed.second;
             taken = placed.first;

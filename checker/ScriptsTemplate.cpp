@@ -21,7 +21,7 @@ const FinaleMenu kFinaleMenus[] = {
 
 std::u16string Converted(const std::string& text) {
     const FinPIVarStringUtf16 converted(text.c_str());
-    return std::u16string(reinterpret_cast<const char16_t*>(converted.GetText()));
+    return std::u16string(FinPIChars(converted.GetText()));
 }
 
 class BarBuilder {

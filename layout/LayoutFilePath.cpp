@@ -11,7 +11,7 @@ const char kLayoutFileName[] = "KiteLuaMenuLayout.txt";
 } // namespace
 
 FinPIVarString KiteLuaMenu::LayoutFilePath() {
-    unsigned short folder[1024];
+    unsigned short folder[FinPIUtil::kPathUnits];
     FinPIUtil::ModuleFolder(folder);
 
     FinPIVarString path = FinPIVarStringUtf16(folder).ToAnsi();

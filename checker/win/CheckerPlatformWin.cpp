@@ -11,14 +11,6 @@
 
 namespace CheckerPlatform {
 
-namespace {
-
-LPCWSTR Wide(const char16_t* text) {
-    return reinterpret_cast<LPCWSTR>(text);
-}
-
-} // namespace
-
 void Start() {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
@@ -35,8 +27,8 @@ void SetLanguage(bool spanish) {
 }
 
 HWND CreateHostWindow() {
-    return CreateWindowW(Wide(u"STATIC"), Wide(u"Finale"), WS_OVERLAPPEDWINDOW, 0, 0, 640, 480,
-                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowW(FinPIWide(u"STATIC"), FinPIWide(u"Finale"), WS_OVERLAPPEDWINDOW, 0, 0, 640,
+                         480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 std::string TextFilePath(const std::string& argument) {

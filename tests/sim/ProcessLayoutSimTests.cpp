@@ -54,7 +54,7 @@ protected:
     short Apply(HMENU source, const std::string& layout) {
         std::istringstream stream(layout);
         return KiteLuaMenu::ProcessLayout(stream, source, nullptr,
-                                          FinPIVarStringUtf16(Units(u"Kite Lua")));
+                                          FinPIVarStringUtf16(FinPIUnits(u"Kite Lua")));
     }
 
     std::vector<std::u16string> MessageTexts() const {

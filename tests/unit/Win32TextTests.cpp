@@ -21,10 +21,6 @@ namespace {
 const DWORD kUntouchedError = 0xBEEF;
 const WCHAR kUntouchedUnit = 0x2323;
 
-LPCWSTR Wide(const std::u16string& text) {
-    return reinterpret_cast<LPCWSTR>(text.c_str());
-}
-
 std::u16string Text(const WCHAR* units, size_t count) {
     return std::u16string(units, units + count);
 }
@@ -151,11 +147,12 @@ NarrowResult ToNarrow(UINT codePage, DWORD flags, const std::u16string& text,
     BOOL used = 77;
     SetLastError(kUntouchedError);
     const int length = static_cast<int>(text.size());
-    const int queried = WideCharToMultiByte(codePage, flags, Wide(text), length, nullptr, 0,
-                                            defaultChar, reportDefault ? &used : nullptr);
+    const int queried =
+        WideCharToMultiByte(codePage, flags, FinPIWide(text.c_str()), length, nullptr, 0,
+                            defaultChar, reportDefault ? &used : nullptr);
     const int converted =
-        WideCharToMultiByte(codePage, flags, Wide(text), length, buffer, sizeof buffer, defaultChar,
-                            reportDefault ? &used : nullptr);
+        WideCharToMultiByte(codePage, flags, FinPIWide(text.c_str()), length, buffer, sizeof buffer,
+                            defaultChar, reportDefault ? &used : nullptr);
     return {queried, converted, GetLastError(),
             std::string(buffer, converted > 0 ? size_t(converted) : 0), used};
 }
@@ -241,13 +238,16 @@ TEST(WideCharToMultiByte, AnsiTakesTheCallersDefaultCharacter) {
 TEST(WideCharToMultiByte, CountsAndRefusesLikeWindows) {
     char buffer[4];
     SetLastError(kUntouchedError);
-    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, Wide(u"abc"), -1, nullptr, 0, nullptr, nullptr), 4);
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, FinPIWide(u"abc"), -1, nullptr, 0, nullptr, nullptr),
+              4);
     EXPECT_EQ(GetLastError(), kUntouchedError);
-    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, Wide(u"abc"), -1, buffer, 3, nullptr, nullptr), 0);
+    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, FinPIWide(u"abc"), -1, buffer, 3, nullptr, nullptr),
+              0);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));
-    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, Wide(u"abc"), 0, buffer, 4, nullptr, nullptr), 0);
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, FinPIWide(u"abc"), 0, buffer, 4, nullptr, nullptr), 0);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
-    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, Wide(u"abc"), -1, buffer, 4, nullptr, nullptr), 4);
+    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, FinPIWide(u"abc"), -1, buffer, 4, nullptr, nullptr),
+              4);
     EXPECT_STREQ(buffer, "abc");
 }
 
