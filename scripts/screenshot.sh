@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
 # Makes docs/menu-under-wine.png: the bundled example menu bar after the plug-in rearranged it
 # with examples/KiteLuaMenuLayout.txt, as Windows (Wine, on Xvfb) draws it, with the "Scripts"
-# menu and its "Pitch and Clefs" submenu open. Installs, when missing:
-#   xdotool        opens the menus with the keys a user would press
-#   imagemagick    takes the picture of the screen and cuts out the part that shows the menus
+# menu and its "Pitch and Clefs" submenu open. Installs what it needs when it is missing, through
+# install-deps.sh: the builds' tools, and xdotool and imagemagick for opening the menus and
+# taking the picture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
-    sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        xdotool imagemagick
-fi
+bash scripts/install-deps.sh screenshot
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target menuhost KiteLuaMenuWin
 

@@ -13,38 +13,14 @@
 # whichever file the scenario has. Optional expected-stdout and expected-stderr (default empty),
 # optional expected-exit (default 0).
 set -uo pipefail
-
-usage() {
-    echo "usage: $0 native|windows CHECKER [NAME-GLOB]" >&2
-    exit 2
-}
-[[ $# -ge 2 && ($1 == native || $1 == windows) ]] || usage
-build=$1
-checker=$(realpath "$2") || usage
-filter=${3:-*}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../scenario-runner.sh
+source "$here/../scenario-runner.sh"
+scenario_arguments CHECKER "$@"
 examples=$(cd "$here/../../examples" && pwd)
-
-if [[ $build == windows ]]; then
-    : "${DISPLAY:?the Windows build needs a display for its window: set DISPLAY}"
-    export WINEDEBUG=${WINEDEBUG:--all}
-    run_checker() { wine "$checker" "$@"; }
-    # Wine's own notices are not the checker's.
-    without_wine_notices() { grep -v '^wine: ' "$1"; }
-else
-    run_checker() { "$checker" "$@"; }
-    without_wine_notices() { cat "$1"; }
-fi
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/klm-checker.XXXXXX")
 trap 'rm -rf "$root"' EXIT
-
-compare() { # NAME EXPECTED ACTUAL
-    local differences
-    differences=$(diff -u --text --label "expected-$1" --label "$1" "$2" "$3") && return 0
-    printf '%s\n' "$differences" | head -n 60
-    return 1
-}
 
 default_args() { # SCENARIO-DIR
     if [[ -f $1/scripts.txt ]]; then
@@ -75,7 +51,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     eval "args=($line)"
 
     local status
-    (cd "$run" && run_checker "${args[@]}" >"$work/stdout" 2>"$work/stderr")
+    (cd "$run" && run_program "${args[@]}" >"$work/stdout" 2>"$work/stderr")
     status=$?
 
     local ok=0 expected_exit=0
@@ -92,22 +68,9 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     return $ok
 }
 
-passed=0
-failed=0
 for scenario in "$here"/*/; do
     scenario=${scenario%/}
     name=$(basename "$scenario")
-    # shellcheck disable=SC2053
-    [[ $name == $filter ]] || continue
-    if report=$(check_scenario "$scenario" "$root/$name" 2>&1); then
-        echo "PASS $name"
-        passed=$((passed + 1))
-    else
-        echo "FAIL $name"
-        printf '%s\n' "$report"
-        failed=$((failed + 1))
-    fi
+    run_scenario "$name" check_scenario "$scenario" "$root/$name"
 done
-
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 && $passed -gt 0 ]]
+finish_scenarios
