@@ -1,4 +1,4 @@
-// The narrow and UTF-16 string classes: construction, assignment, the append rule, equality,
+// The narrow and UTF-16 string classes: construction, assignment, appending, equality,
 // conversion between them and formatting. The ANSI cases assume a Western code page (1252).
 #include "FinPITestText.h"
 #include "FinPIVarString.h"
