@@ -4,11 +4,11 @@
 
 #include "FinPIVarStringUtf16.h"
 
-class LayoutObserver;
-
 #include <cstdint>
 #include <istream>
 #include <string>
+
+class LayoutObserver;
 
 class LayoutReader {
 public:
