@@ -6,12 +6,8 @@
 
 namespace {
 
-LPCWSTR Wide(const char16_t* text) {
-    return reinterpret_cast<LPCWSTR>(text);
-}
-
 void AppendPopup(HMENU parent, HMENU popup, const char16_t* title) {
-    AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(title));
+    AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), FinPIWide(title));
 }
 
 } // namespace
@@ -23,7 +19,7 @@ LuaMenuBar::LuaMenuBar(int scripts)
     const HMENU bar = CreateMenu();
     for (const char16_t* name : {u"&File", u"&Edit", u"&Utilities", u"&View", u"&Document"}) {
         const HMENU menu = CreatePopupMenu();
-        AppendMenuW(menu, MF_STRING, 1, Wide(u"Item"));
+        AppendMenuW(menu, MF_STRING, 1, FinPIWide(u"Item"));
         AppendPopup(bar, menu, name);
     }
     const HMENU plugins = CreatePopupMenu();

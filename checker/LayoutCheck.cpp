@@ -9,15 +9,6 @@
 
 namespace {
 
-// Installed for one run of the interpreter, however the run ends.
-class InstalledObserver {
-public:
-    explicit InstalledObserver(LayoutObserver& observer) { LayoutObserver::Install(&observer); }
-    ~InstalledObserver() { LayoutObserver::Install(nullptr); }
-    InstalledObserver(const InstalledObserver&) = delete;
-    InstalledObserver& operator=(const InstalledObserver&) = delete;
-};
-
 // The lines that hold something among those the interpreter left unread.
 uint64_t CountUnreadLines(std::istream& layout) {
     uint64_t count = 0;
@@ -49,10 +40,7 @@ LayoutCheckResult CheckLayout(HWND window, std::istream& layout, const std::stri
     const MenuLocation luaItem = FinPIMenuUtil::FindItemInMainMenu(window, menuName.GetText());
 
     LayoutReport report(window, luaItem.menu);
-    {
-        const InstalledObserver installed(report);
-        KiteLuaMenu::ProcessLayout(layout, luaItem.menu, nullptr, menuName);
-    }
+    KiteLuaMenu::ProcessLayout(layout, luaItem.menu, nullptr, menuName, &report);
     report.NoteUnreadLines(CountUnreadLines(layout));
     report.NoteUnplacedScripts();
 

@@ -3,7 +3,6 @@
 #include "ClosestText.h"
 #include "FinPIMenuUtil.h"
 #include "FinPIVarStringUtf16.h"
-#include "KiteLuaMenu.h"
 #include "StringIds.h"
 
 #include <algorithm>
@@ -12,10 +11,6 @@ namespace {
 
 std::string Count(uint64_t count, const char* singular, const char* plural) {
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
-}
-
-const unsigned short* Units(const std::u16string& text) {
-    return reinterpret_cast<const unsigned short*>(text.c_str());
 }
 
 // The text of a narrow piece as the interpreter converts it: UTF-8, else ANSI.
@@ -43,9 +38,8 @@ LayoutReport::LayoutReport(HWND window, HMENU scriptsMenu)
     TakeScripts(scriptsMenu);
 }
 
-void LayoutReport::LineRead(uint64_t line, const std::string& text) {
+void LayoutReport::LineRead(uint64_t line, const std::string&) {
     lastLine_ = line;
-    lastLineText_ = text;
 }
 
 void LayoutReport::ByteOrderMarkSkipped(uint64_t line) {
@@ -61,11 +55,9 @@ void LayoutReport::LineWithoutText(uint64_t line) {
     Add(line, "holds no text that a menu can show; passed over");
 }
 
-void LayoutReport::KeywordWithoutText(uint64_t line) {
-    std::string normalised = lastLineText_;
-    KiteLuaMenu::TrimLayoutLine(normalised);
-    const char* keyword = normalised.compare(0, 8, "MENUNAME") == 0 ? "MENUNAME" : "USEMAINMENU";
-    Add(line, std::string(keyword) + " without a text does nothing");
+void LayoutReport::KeywordWithoutText(uint64_t line, const LayoutLine& keyword) {
+    const char* name = keyword.kind == LayoutLineKind::MenuName ? "MENUNAME" : "USEMAINMENU";
+    Add(line, std::string(name) + " without a text does nothing");
 }
 
 void LayoutReport::MenuChosen(uint64_t line, const unsigned short* name, HMENU menu) {
@@ -100,10 +92,8 @@ bool LayoutReport::ReportsMenuNotFound(uint64_t line, const unsigned short* name
     return true;
 }
 
-void LayoutReport::SubmenuOpened(uint64_t line, HMENU submenu) {
-    std::string normalised = lastLineText_;
-    KiteLuaMenu::TrimLayoutLine(normalised);
-    openBlocks_.push_back(OpenBlock{line, Converted(normalised.substr(1))});
+void LayoutReport::SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU submenu) {
+    openBlocks_.push_back(OpenBlock{line, Converted(start.argument)});
     if (submenu)
         madeBy_[submenu] = line;
 }
@@ -215,8 +205,8 @@ std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMEN
     uint64_t earliest = 0;
     UINT taken = 0;
     for (const auto& placed : placedBy_) {
-        const bool names =
-            FinPIMenuUtil::TextMatches(Units(OriginalText(placed.first)), Units(bare));
+        const bool names = FinPIMenuUtil::TextMatches(
+            FinPIUnits(OriginalText(placed.first).c_str()), FinPIUnits(bare.c_str()));
         if (names && (earliest == 0 || placed.second < earliest)) {
             earliest = placed.second;
             taken = placed.first;

@@ -26,12 +26,12 @@ public:
     void ByteOrderMarkSkipped(uint64_t line) override;
     void AnsiTextRead(uint64_t line, const unsigned short* text) override;
     void LineWithoutText(uint64_t line) override;
-    void KeywordWithoutText(uint64_t line) override;
+    void KeywordWithoutText(uint64_t line, const LayoutLine& keyword) override;
     void MenuChosen(uint64_t line, const unsigned short* name, HMENU menu) override;
     void MainMenuAdded(uint64_t line, HMENU popup) override;
     void LinePassedOver(uint64_t line) override;
     bool ReportsMenuNotFound(uint64_t line, const unsigned short* name) override;
-    void SubmenuOpened(uint64_t line, HMENU submenu) override;
+    void SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU submenu) override;
     void SubmenuClosed(uint64_t openLine, uint64_t closeLine, HMENU submenu) override;
     void NestingCut(uint64_t firstLine, uint64_t lastLine) override;
     void ItemMoved(uint64_t line, const MovedItem& item) override;
@@ -76,7 +76,6 @@ private:
     std::vector<MenuText::Command> scripts_;
     std::vector<OpenBlock> openBlocks_;
     uint64_t lastLine_;
-    std::string lastLineText_;
     std::vector<Finding> findings_;
     // The latest search of each item line that moved nothing; a later search of the same line
     // that moves something takes its entry back.

@@ -2,10 +2,9 @@
 
 #include "FinPIVarStringUtf16.h"
 #include "KiteLuaMenu.h"
+#include "LayoutLine.h"
 
 namespace {
-
-const char kMenuName[] = "MENUNAME";
 
 struct FinaleMenu {
     const char16_t* title;
@@ -22,7 +21,7 @@ const FinaleMenu kFinaleMenus[] = {
 
 std::u16string Converted(const std::string& text) {
     const FinPIVarStringUtf16 converted(text.c_str());
-    return std::u16string(reinterpret_cast<const char16_t*>(converted.GetText()));
+    return std::u16string(FinPIChars(converted.GetText()));
 }
 
 class BarBuilder {
@@ -48,10 +47,10 @@ private:
 bool ReadMenuName(const std::string& line, std::string& name) {
     std::string normalised = line;
     KiteLuaMenu::TrimLayoutLine(normalised);
-    if (normalised.compare(0, sizeof kMenuName - 1, kMenuName) != 0)
+    const LayoutLine classified = ClassifyLayoutLine(normalised);
+    if (classified.kind != LayoutLineKind::MenuName)
         return false;
-    name = normalised.substr(sizeof kMenuName - 1);
-    KiteLuaMenu::TrimLayoutLine(name);
+    name = classified.argument;
     return true;
 }
 

@@ -21,12 +21,27 @@ typedef SimTextFile::Output TextOutputFile;
 } // namespace FinPIPlatform
 #endif
 
-// UTF-16 texts travel as unsigned short units; the platform's wide-character type has the same
-// size and representation on every build.
+// UTF-16 texts travel as unsigned short units; the platform's wide characters and char16_t have
+// the same size and representation on every build. These are the casts between them, for the
+// product and for every program and test built with it.
 inline LPCWSTR FinPIWide(const unsigned short* text) {
     return reinterpret_cast<LPCWSTR>(text);
 }
 inline LPWSTR FinPIWide(unsigned short* text) {
     return reinterpret_cast<LPWSTR>(text);
+}
+inline LPCWSTR FinPIWide(const char16_t* text) {
+    return reinterpret_cast<LPCWSTR>(text);
+}
+inline LPWSTR FinPIWide(char16_t* text) {
+    return reinterpret_cast<LPWSTR>(text);
+}
+inline const unsigned short* FinPIUnits(const char16_t* text) {
+    return reinterpret_cast<const unsigned short*>(text);
+}
+// Units or the platform's wide characters as char16_t, as std::u16string holds them.
+template <typename Unit> const char16_t* FinPIChars(const Unit* text) {
+    static_assert(sizeof(Unit) == sizeof(char16_t), "UTF-16 code units are 16 bits");
+    return reinterpret_cast<const char16_t*>(text);
 }
 static_assert(sizeof(WCHAR) == sizeof(unsigned short), "UTF-16 code units are 16 bits");

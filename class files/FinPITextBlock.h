@@ -1,5 +1,5 @@
-// Zero-terminated text kept in a FinPIVarLenStruct block: the assignment and the append rule
-// that both string classes share. Every write stays inside the block.
+// Zero-terminated text kept in a FinPIVarLenStruct block: how both string classes assign and
+// append. Every write stays inside the block.
 #pragma once
 
 #include "FinPIVarLenStruct.h"

@@ -8,12 +8,16 @@
 
 class FinPIUtil {
 public:
+    // The capacity, in UTF-16 units, of the buffers that hold a path: the module's folder and the
+    // file chosen in the Save-As dialog.
+    enum { kPathUnits = 1024 };
+
     // Shows string `stringId` in a message box captioned "Finale"; the answer cut to 16 bits.
     static short MessageFromString(HWND owner, short type, int stringId);
     // Shows a composed text the same way: caption "Finale", no icon; the platform's answer.
     static int MessageFromText(HWND owner, UINT type, const unsigned short* text);
-    // Fills a caller's buffer of 1024 units with the folder of this module, without a trailing
-    // backslash, and returns it.
+    // Fills a caller's buffer of kPathUnits units with the folder of this module, without a
+    // trailing backslash, and returns it.
     static unsigned short* ModuleFolder(unsigned short* buffer);
     static short WrenFX_SaveAsDialog(const unsigned short* defaultName,
                                      const unsigned short* extension,

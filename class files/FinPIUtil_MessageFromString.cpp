@@ -3,8 +3,7 @@
 #include "FinPIVarStringUtf16.h"
 
 int FinPIUtil::MessageFromText(HWND owner, UINT type, const unsigned short* text) {
-    return MessageBoxW(owner, FinPIWide(text),
-                       FinPIWide(reinterpret_cast<const unsigned short*>(u"Finale")), type);
+    return MessageBoxW(owner, FinPIWide(text), FinPIWide(u"Finale"), type);
 }
 
 short FinPIUtil::MessageFromString(HWND owner, short type, int stringId) {

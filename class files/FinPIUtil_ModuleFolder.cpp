@@ -2,18 +2,12 @@
 
 #include "HostState.h"
 
-namespace {
-
-const DWORD folderUnits = 1024;
-
-} // namespace
-
 // Cuts the module's path at its last backslash; a path without one stays whole.
 unsigned short* FinPIUtil::ModuleFolder(unsigned short* buffer) {
     buffer[0] = 0;
-    GetModuleFileNameW(HostState::moduleHandle, FinPIWide(buffer), folderUnits);
+    GetModuleFileNameW(HostState::moduleHandle, FinPIWide(buffer), kPathUnits);
     // Wine and older Windows leave a name that does not fit without a terminator.
-    buffer[folderUnits - 1] = 0;
+    buffer[kPathUnits - 1] = 0;
     uint64_t length = 0;
     while (buffer[length] != 0)
         ++length;

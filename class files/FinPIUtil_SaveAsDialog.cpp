@@ -12,10 +12,6 @@ namespace {
 const char16_t textFilesFilter[] = u"Text Files\0*.txt\0";
 const char16_t noFilter[] = u"\0";
 
-LPCWSTR Wide(const char16_t* text) {
-    return FinPIWide(reinterpret_cast<const unsigned short*>(text));
-}
-
 FinPIVarStringUtf16 DialogTitle() {
     FinPIVarStringUtf16 title;
     title.AppendFromString(IDS_MODULE_TITLE);
@@ -54,7 +50,7 @@ short FinPIUtil::WrenFX_SaveAsDialog(const unsigned short* defaultName,
     OPENFILENAMEW record = {};
     record.lStructSize = sizeof record;
     record.hwndOwner = nullptr;
-    record.lpstrFilter = Wide(textFile ? textFilesFilter : noFilter);
+    record.lpstrFilter = FinPIWide(textFile ? textFilesFilter : noFilter);
     record.lpstrFile = FinPIWide(fileName.data());
     record.nMaxFile = static_cast<DWORD>(capacity);
     record.lpstrInitialDir = FinPIWide(initialFolder);

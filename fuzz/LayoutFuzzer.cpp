@@ -42,7 +42,7 @@ std::u16string Utf16(const std::string& ascii) {
 
 void Append(HMENU menu, UINT flags, UINT id, const std::string& text) {
     const std::u16string wide = Utf16(text);
-    AppendMenuW(menu, flags, id, reinterpret_cast<LPCWSTR>(wide.c_str()));
+    AppendMenuW(menu, flags, id, FinPIWide(wide.c_str()));
 }
 
 void AppendPopup(HMENU menu, HMENU popup, const std::string& text) {

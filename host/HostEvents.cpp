@@ -11,13 +11,13 @@ namespace {
 const UINT kButtonsMask = 0x0000000F;
 
 std::u16string Text(LPCWSTR text) {
-    return text ? std::u16string(reinterpret_cast<const char16_t*>(text)) : std::u16string();
+    return text ? std::u16string(FinPIChars(text)) : std::u16string();
 }
 
 // A list of texts each ended by a terminator, the list closed by an empty one.
 std::u16string FilterParts(LPCWSTR filter) {
     std::u16string joined;
-    const char16_t* part = reinterpret_cast<const char16_t*>(filter);
+    const char16_t* part = FinPIChars(filter);
     while (part && *part) {
         const std::u16string text(part);
         if (!joined.empty())

@@ -4,17 +4,14 @@
 
 namespace {
 
-LPCWSTR Wide(const std::u16string& text) {
-    return reinterpret_cast<LPCWSTR>(text.c_str());
-}
-
 bool AppendItem(HMENU parent, const MenuFileLine& item, std::vector<HMENU>& levels) {
     switch (item.kind) {
     case MenuFileLine::Popup: {
         const HMENU popup = CreatePopupMenu();
         if (!popup)
             return false;
-        if (!AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(item.text))) {
+        if (!AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
+                         FinPIWide(item.text.c_str()))) {
             DestroyMenu(popup);
             return false;
         }
@@ -23,7 +20,8 @@ bool AppendItem(HMENU parent, const MenuFileLine& item, std::vector<HMENU>& leve
         return true;
     }
     case MenuFileLine::Command:
-        return AppendMenuW(parent, MF_STRING | item.flags, item.id, Wide(item.text)) != FALSE;
+        return AppendMenuW(parent, MF_STRING | item.flags, item.id, FinPIWide(item.text.c_str())) !=
+               FALSE;
     case MenuFileLine::Separator:
         return AppendMenuW(parent, MF_SEPARATOR, 0, nullptr) != FALSE;
     }
@@ -45,7 +43,7 @@ bool ReadItem(HMENU menu, int position, ItemInfo& item) {
     if (!GetMenuItemInfoW(menu, position, TRUE, &info))
         return false;
     std::u16string text(info.cch + 1, u'\0');
-    info.dwTypeData = reinterpret_cast<LPWSTR>(&text[0]);
+    info.dwTypeData = FinPIWide(&text[0]);
     info.cch = static_cast<UINT>(text.size());
     if (!GetMenuItemInfoW(menu, position, TRUE, &info))
         return false;

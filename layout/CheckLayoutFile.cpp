@@ -10,7 +10,6 @@ namespace {
 
 // Finale versions before this one only hear that the layout file is missing.
 const uint32_t kFirstVersionOfferingTemplate = 0x12040000u;
-const int kPathUnits = 1024;
 
 bool LayoutFileOpens(const FinPIVarStringUtf16& path) {
     FinPIPlatform::TextInputFile file(FinPIWide(path.GetText()));
@@ -20,7 +19,7 @@ bool LayoutFileOpens(const FinPIVarStringUtf16& path) {
 // Lets the user choose where to save the template, starting in the module's folder with the
 // layout file's own name proposed. False when the dialog was cancelled or failed.
 bool ChooseTemplatePath(FinPIVarStringUtf16& chosen) {
-    unsigned short folder[kPathUnits] = {};
+    unsigned short folder[FinPIUtil::kPathUnits] = {};
     FinPIUtil::ModuleFolder(folder);
     const FinPIVarStringUtf16 defaultName("KiteLuaMenuLayout");
     const FinPIVarStringUtf16 extension("txt");
@@ -46,7 +45,8 @@ short KiteLuaMenu::CheckLayoutFile() {
         IDYES)
         return false;
 
-    FinPIVarStringUtf16 chosen(static_cast<uint64_t>(kPathUnits * sizeof(unsigned short)));
+    FinPIVarStringUtf16 chosen(
+        static_cast<uint64_t>(FinPIUtil::kPathUnits * sizeof(unsigned short)));
     if (!ChooseTemplatePath(chosen))
         return false;
     if (!CreateLayoutTemplate(chosen.GetText(), FinPIVarStringUtf16(IDS_MENU_NAME)))

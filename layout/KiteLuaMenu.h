@@ -1,5 +1,5 @@
-// The plug-in's own operations: the start routine, the layout file and its interpreter, the
-// layout template and the first-run check.
+// The plug-in's own operations: the layout file and its interpreter, the layout template and
+// the first-run check.
 #pragma once
 
 #include "FinPIPlatform.h"
@@ -9,14 +9,15 @@
 #include <istream>
 #include <string>
 
+class LayoutObserver;
+
 class KiteLuaMenu {
 public:
-    static void OrganizeMenu();
-
     static FinPIVarStringUtf16 LayoutFilePath();
     static void TrimLayoutLine(std::string& line);
+    // `observer`, null for none, hears what the run does with every line.
     static short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
-                               const FinPIVarStringUtf16& name);
+                               const FinPIVarStringUtf16& name, LayoutObserver* observer = nullptr);
 
     // The not-found message: the menu to organise is not in Finale's menu bar.
     static void ShowMenuNotFound(const FinPIVarStringUtf16& name);

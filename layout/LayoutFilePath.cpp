@@ -12,7 +12,7 @@ const char kLayoutFileName[] = "KiteLuaMenuLayout.txt";
 } // namespace
 
 FinPIVarStringUtf16 KiteLuaMenu::LayoutFilePath() {
-    unsigned short folder[1024];
+    unsigned short folder[FinPIUtil::kPathUnits];
     FinPIUtil::ModuleFolder(folder);
 
     FinPIVarStringUtf16 path(folder);

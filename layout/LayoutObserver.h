@@ -1,10 +1,12 @@
 // What the layout interpreter did with each line of a layout, for a tool that explains a layout
-// to its author. The plug-in installs no observer: then every event costs one test of a null
-// pointer, nothing extra is searched, and the interpreter behaves exactly as it always does.
+// to its author; given to KiteLuaMenu::ProcessLayout for one run. The plug-in gives none: then
+// every event costs one test of a null pointer, nothing extra is searched, and the interpreter
+// behaves exactly as it always does.
 // Lines are numbered from 1, counting every line the stream gives, blank ones included.
 #pragma once
 
 #include "FinPIPlatform.h"
+#include "LayoutLine.h"
 
 #include <cstdint>
 #include <string>
@@ -25,10 +27,6 @@ class LayoutObserver {
 public:
     virtual ~LayoutObserver() {}
 
-    // Null uninstalls. The observer must outlive every interpreter run while it is installed.
-    static void Install(LayoutObserver* observer) { installed_ = observer; }
-    static LayoutObserver* Installed() { return installed_; }
-
     // A line as the stream gave it, before anything is removed from it.
     virtual void LineRead(uint64_t /*line*/, const std::string& /*text*/) {}
     virtual void ByteOrderMarkSkipped(uint64_t /*line*/) {}
@@ -37,8 +35,9 @@ public:
     virtual void AnsiTextRead(uint64_t /*line*/, const unsigned short* /*text*/) {}
     // The line holds something, but nothing that converts to a text; it is passed over.
     virtual void LineWithoutText(uint64_t /*line*/) {}
-    // A MENUNAME or USEMAINMENU line whose argument gives no text; it does nothing.
-    virtual void KeywordWithoutText(uint64_t /*line*/) {}
+    // A MENUNAME or USEMAINMENU line, `keyword` as classified, whose argument gives no text; it
+    // does nothing.
+    virtual void KeywordWithoutText(uint64_t /*line*/, const LayoutLine& /*keyword*/) {}
     // A MENUNAME line searched for `name`; `menu` holds the item found, null for none.
     virtual void MenuChosen(uint64_t /*line*/, const unsigned short* /*name*/, HMENU /*menu*/) {}
     // A USEMAINMENU line added `popup` to the menu bar; null when it could not be made.
@@ -50,8 +49,9 @@ public:
     virtual bool ReportsMenuNotFound(uint64_t /*line*/, const unsigned short* /*name*/) {
         return false;
     }
-    // A submenu block begins; `submenu` is null when no popup could be made for it.
-    virtual void SubmenuOpened(uint64_t /*line*/, HMENU /*submenu*/) {}
+    // A submenu block begins at `start`, its ">" line as classified; `submenu` is null when no
+    // popup could be made for it.
+    virtual void SubmenuOpened(uint64_t /*line*/, const LayoutLine& /*start*/, HMENU /*submenu*/) {}
     // The block opened at `openLine` ended at its "<" on `closeLine`, or with the file
     // (`closeLine` 0). Its level's emptied source menus have been pruned.
     virtual void SubmenuClosed(uint64_t /*openLine*/, uint64_t /*closeLine*/, HMENU /*submenu*/) {}
@@ -65,7 +65,4 @@ public:
     // platform refused the move. A line with a rename side can report both of its searches.
     virtual void NothingFound(uint64_t /*line*/, const unsigned short* /*search*/,
                               HMENU /*source*/) {}
-
-private:
-    static LayoutObserver* installed_;
 };

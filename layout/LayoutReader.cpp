@@ -34,19 +34,18 @@ void ObserveText(LayoutObserver& observer, uint64_t lineNumber, const std::strin
 bool LayoutReader::Next() {
     while (std::getline(stream_, line_)) {
         ++lineNumber_;
-        LayoutObserver* const observer = LayoutObserver::Installed();
-        if (observer)
-            observer->LineRead(lineNumber_, line_);
-        if (lineNumber_ == 1 && SkipByteOrderMark(line_) && observer)
-            observer->ByteOrderMarkSkipped(lineNumber_);
+        if (observer_)
+            observer_->LineRead(lineNumber_, line_);
+        if (lineNumber_ == 1 && SkipByteOrderMark(line_) && observer_)
+            observer_->ByteOrderMarkSkipped(lineNumber_);
         KiteLuaMenu::TrimLayoutLine(line_);
         if (line_.empty())
             continue;
         // A line that converts to no text (valid neither as UTF-8 nor in the ANSI code page, or
         // led by a NUL byte) would match the first item of the menu as a search text.
         text_ = FinPIVarStringUtf16(line_.c_str());
-        if (observer)
-            ObserveText(*observer, lineNumber_, line_, text_);
+        if (observer_)
+            ObserveText(*observer_, lineNumber_, line_, text_);
         if (text_.GetText()[0] != 0)
             return true;
     }

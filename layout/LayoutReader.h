@@ -8,9 +8,13 @@
 #include <istream>
 #include <string>
 
+class LayoutObserver;
+
 class LayoutReader {
 public:
-    explicit LayoutReader(std::istream& stream) : stream_(stream), lineNumber_(0) {}
+    // `observer`, null for none, hears of every line read.
+    LayoutReader(std::istream& stream, LayoutObserver* observer)
+        : stream_(stream), observer_(observer), lineNumber_(0) {}
     LayoutReader(const LayoutReader&) = delete;
     LayoutReader& operator=(const LayoutReader&) = delete;
 
@@ -23,9 +27,12 @@ public:
     const FinPIVarStringUtf16& Text() const { return text_; }
     // The number of the current line among all the lines read, blank ones included; from 1.
     uint64_t LineNumber() const { return lineNumber_; }
+    // The run's observer, null for none.
+    LayoutObserver* Observer() const { return observer_; }
 
 private:
     std::istream& stream_;
+    LayoutObserver* const observer_;
     uint64_t lineNumber_;
     std::string line_;
     FinPIVarStringUtf16 text_;

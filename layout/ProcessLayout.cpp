@@ -67,11 +67,11 @@ public:
 
 private:
     bool Apply(const LayoutLine& line);
-    bool KeywordText(const std::string& argument, FinPIVarStringUtf16& text);
-    void ChooseMenu(const std::string& name);
-    void UseMainMenu(const std::string& title);
+    bool KeywordText(const LayoutLine& keyword, FinPIVarStringUtf16& text);
+    void ChooseMenu(const LayoutLine& line);
+    void UseMainMenu(const LayoutLine& line);
     void AlertOnce();
-    void OpenSubmenu(const std::string& title);
+    void OpenSubmenu(const LayoutLine& start);
     void SkipBlock();
     void AppendSeparator();
     void MoveItem(const std::string& line);
@@ -105,22 +105,22 @@ short LayoutLevel::Run() {
 // known; everything else only while one is.
 bool LayoutLevel::Apply(const LayoutLine& line) {
     if (line.kind == LayoutLineKind::MenuName) {
-        ChooseMenu(line.argument);
+        ChooseMenu(line);
         return true;
     }
     if (line.kind == LayoutLineKind::UseMainMenu) {
-        UseMainMenu(line.argument);
+        UseMainMenu(line);
         return true;
     }
     if (!source_) {
-        if (LayoutObserver* const observer = LayoutObserver::Installed())
+        if (LayoutObserver* const observer = reader_.Observer())
             observer->LinePassedOver(reader_.LineNumber());
         AlertOnce();
         return true;
     }
     switch (line.kind) {
     case LayoutLineKind::SubmenuStart:
-        OpenSubmenu(line.argument);
+        OpenSubmenu(line);
         return true;
     case LayoutLineKind::SubmenuEnd:
         return false;
@@ -133,50 +133,50 @@ bool LayoutLevel::Apply(const LayoutLine& line) {
     }
 }
 
-// A keyword's argument as menu text; false, told to an installed observer, when it has none.
-bool LayoutLevel::KeywordText(const std::string& argument, FinPIVarStringUtf16& text) {
-    if (ToMenuText(argument, text))
+// A keyword's argument as menu text; false, told to the observer, when it has none.
+bool LayoutLevel::KeywordText(const LayoutLine& keyword, FinPIVarStringUtf16& text) {
+    if (ToMenuText(keyword.argument, text))
         return true;
-    if (LayoutObserver* const observer = LayoutObserver::Installed())
-        observer->KeywordWithoutText(reader_.LineNumber());
+    if (LayoutObserver* const observer = reader_.Observer())
+        observer->KeywordWithoutText(reader_.LineNumber(), keyword);
     return false;
 }
 
-void LayoutLevel::ChooseMenu(const std::string& name) {
+void LayoutLevel::ChooseMenu(const LayoutLine& line) {
     FinPIVarStringUtf16 text;
-    if (!KeywordText(name, text))
+    if (!KeywordText(line, text))
         return;
     name_ = std::move(text);
     source_ = FinPIMenuUtil::FindItemInMainMenu(HostState::hostWindow, name_.GetText()).menu;
     alertArmed_ = source_ == nullptr;
     if (!destination_)
         destination_ = source_;
-    if (LayoutObserver* const observer = LayoutObserver::Installed())
+    if (LayoutObserver* const observer = reader_.Observer())
         observer->MenuChosen(reader_.LineNumber(), name_.GetText(), source_);
 }
 
-void LayoutLevel::UseMainMenu(const std::string& title) {
+void LayoutLevel::UseMainMenu(const LayoutLine& line) {
     FinPIVarStringUtf16 text;
-    if (!KeywordText(title, text))
+    if (!KeywordText(line, text))
         return;
     HMENU popup = AppendNewPopup(GetMenu(HostState::hostWindow), text);
     destination_ = popup ? popup : source_;
-    if (LayoutObserver* const observer = LayoutObserver::Installed())
+    if (LayoutObserver* const observer = reader_.Observer())
         observer->MainMenuAdded(reader_.LineNumber(), popup);
 }
 
-// An installed observer may report the message in place of the message box.
+// The observer may report the message in place of the message box.
 void LayoutLevel::AlertOnce() {
     if (!alertArmed_)
         return;
-    LayoutObserver* const observer = LayoutObserver::Installed();
+    LayoutObserver* const observer = reader_.Observer();
     if (!observer || !observer->ReportsMenuNotFound(reader_.LineNumber(), name_.GetText()))
         KiteLuaMenu::ShowMenuNotFound(name_);
     alertArmed_ = false;
 }
 
-void LayoutLevel::OpenSubmenu(const std::string& title) {
-    LayoutObserver* const observer = LayoutObserver::Installed();
+void LayoutLevel::OpenSubmenu(const LayoutLine& start) {
+    LayoutObserver* const observer = reader_.Observer();
     const uint64_t line = reader_.LineNumber();
     if (depth_ == kMaxNestedLevels) {
         SkipBlock();
@@ -184,9 +184,9 @@ void LayoutLevel::OpenSubmenu(const std::string& title) {
             observer->NestingCut(line, reader_.LineNumber());
         return;
     }
-    HMENU submenu = AppendNewPopup(destination_, FinPIVarStringUtf16(title.c_str()));
+    HMENU submenu = AppendNewPopup(destination_, FinPIVarStringUtf16(start.argument.c_str()));
     if (observer)
-        observer->SubmenuOpened(line, submenu);
+        observer->SubmenuOpened(line, start, submenu);
     bool closed = false;
     {
         LayoutLevel nested(reader_, source_, submenu, name_, depth_ + 1);
@@ -248,7 +248,7 @@ bool LayoutLevel::MoveItemRenamed(const std::string& line) {
 }
 
 bool LayoutLevel::MoveNamedItem(const unsigned short* search, const unsigned short* replacement) {
-    LayoutObserver* const observer = LayoutObserver::Installed();
+    LayoutObserver* const observer = reader_.Observer();
     if (IsOnlyMarkers(search)) {
         if (observer)
             observer->SearchOnlyMarkers(reader_.LineNumber(), search);
@@ -280,8 +280,8 @@ bool LayoutLevel::MoveObservedItem(LayoutObserver& observer, const unsigned shor
 } // namespace
 
 short KiteLuaMenu::ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
-                                 const FinPIVarStringUtf16& name) {
-    LayoutReader reader(stream);
+                                 const FinPIVarStringUtf16& name, LayoutObserver* observer) {
+    LayoutReader reader(stream, observer);
     LayoutLevel outermost(reader, sourceMenu, destinationMenu, name, 0);
     return outermost.Run();
 }

@@ -1,4 +1,4 @@
-// The rule by which a text names a menu item: a leading part of the item's text, with the "&"
+// How a text names a menu item: a leading part of the item's text, with the "&"
 // mnemonic markers of the item passed over.
 #include "FinPIMenuUtil.h"
 

@@ -2,12 +2,18 @@
 // start routine once, on the host's user-interface thread, after the host finished its menus.
 #pragma once
 
-#include "HostState.h"
+#include "FinPIPlatform.h"
 
 namespace DeferredStart {
 
+typedef void (*Routine)();
+
+// The armed timer (0 for none) and the routine its notification runs (null for none).
+extern UINT_PTR timerId;
+extern Routine pendingStart;
+
 // Starts the timer; the routine becomes pending only if the timer could be started.
-void Arm(HostState::StartRoutine routine);
+void Arm(Routine routine);
 
 void CALLBACK TimerRoutine(HWND window, UINT message, UINT_PTR id, DWORD time);
 

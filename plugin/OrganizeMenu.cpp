@@ -1,12 +1,13 @@
-// The module's whole run, started once by the deferred start: make sure a layout file exists,
-// find the Lua plug-in's menu, apply the layout file to Finale's menu bar and redraw it.
-#include "KiteLuaMenu.h"
+#include "OrganizeMenu.h"
 
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
+#include "KiteLuaMenu.h"
 #include "StringIds.h"
 
-void KiteLuaMenu::OrganizeMenu() {
+// The result of the layout file's check is kept from the first entry and cleared by it, so
+// that a later entry returns at once.
+void OrganizeMenu() {
     static short layoutFileReady = KiteLuaMenu::CheckLayoutFile();
     if (!layoutFileReady)
         return;
@@ -20,6 +21,6 @@ void KiteLuaMenu::OrganizeMenu() {
     FinPIPlatform::TextInputFile layout(FinPIWide(path.GetText()));
     if (!layout.is_open())
         return;
-    KiteLuaMenu::ProcessLayout(layout, luaItem.menu, nullptr, menuName);
+    KiteLuaMenu::ProcessLayout(layout, luaItem.menu, nullptr, menuName, nullptr);
     DrawMenuBar(HostState::hostWindow);
 }

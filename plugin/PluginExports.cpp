@@ -1,23 +1,11 @@
-// The plug-in's exported entry points, the whole of its interface with Finale.
-//
-// Finale loads the DLL at start-up (DllMain records the module handle), announces its version
-// (FinaleExtensionVersion) and initialises the plug-in with its main window
-// (FinaleExtensionInit). Initialisation only arms a 10 ms one-shot timer and returns; when
-// Finale's message loop delivers it, the Lua plug-in has built its menu and the start routine,
-// KiteLuaMenu::OrganizeMenu, rearranges that menu once. The plug-in offers no menu items of its
-// own, so the enumeration, status and invocation entry points answer 0, and termination has
-// nothing to release. Every entry point runs on Finale's user-interface thread, and none lets an
-// exception reach Finale. The export names are listed in KiteLuaMenuWin.def.
+#include "PluginEntryPoints.h"
 
 #include "DeferredStart.h"
 #include "HostState.h"
-#include "KiteLuaMenu.h"
-
-#include <cstdint>
+#include "OrganizeMenu.h"
 
 namespace {
 
-// Finale's argument lists for these are ignored: the plug-in only keeps the names and results.
 uint32_t NothingToOffer() {
     return 0;
 }
@@ -42,7 +30,7 @@ uint32_t FinaleExtensionInit(HWND window, uint32_t* flags) {
     if (HostState::hostVersion >= 0x0C010000u && flags)
         *flags |= 1u;
     try {
-        DeferredStart::Arm(KiteLuaMenu::OrganizeMenu);
+        DeferredStart::Arm(OrganizeMenu);
     } catch (...) {
     }
     return 1;

@@ -3,19 +3,12 @@
 # with the bundled example menu bar as the plug-in's interpreter rearranged it by
 # examples/KiteLuaMenuLayout.txt, and the "Scripts" menu and its "Pitch and Clefs" submenu open.
 # scripts/xscreen.py presses the keys a user would press and takes the picture, through the X
-# libraries that Wine needs anyway; installs, when missing:
-#   python3      runs xscreen.py
-#   libxtst6     the X test extension's library, by which xscreen.py presses keys
+# libraries that Wine needs anyway. Installs what it needs when it is missing, through
+# install-deps.sh: the builds' tools, and python3 and libxtst6 for xscreen.py.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! command -v python3 >/dev/null || ! ldconfig -p | grep -q 'libXtst\.so\.6'; then
-    sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        python3 libxtst6
-fi
+bash scripts/install-deps.sh screenshot
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target KiteLuaMenuCheck
 

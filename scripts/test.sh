@@ -10,8 +10,17 @@ ctest --preset native
 ctest --preset native-sanitize
 bash scripts/with-display.sh ctest --preset windows
 
-# The layout fuzz target, for a bounded time; scripts/fuzz.sh SECONDS runs it longer.
-bash scripts/fuzz.sh 60
+# The layout fuzz target, for a bounded time; scripts/fuzz.sh SECONDS runs it longer. Its
+# progress stream goes to a log: a run that passes shows its summary, one that fails the whole
+# log, with libFuzzer's report and the failing input.
+fuzz_log=build/fuzz-run.log
+mkdir -p build
+if ! bash scripts/fuzz.sh 60 >"$fuzz_log" 2>&1; then
+    cat "$fuzz_log"
+    echo "test.sh: the fuzz run failed (log: $fuzz_log)" >&2
+    exit 1
+fi
+grep -E '^(INFO: seed corpus|Done |stat::)' "$fuzz_log"
 
 # The release package: a Release build of the plug-in and the checker only, stripped, zipped
 # and checked.

@@ -12,8 +12,14 @@ xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
     [[ -e /tmp/.X11-unix/X${display} ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
 done
+if [[ ! -e /tmp/.X11-unix/X${display} ]]; then
+    echo "with-display.sh: Xvfb did not start on display :${display}" \
+        "(is the xvfb package installed? try: Xvfb :${display})" >&2
+    exit 1
+fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 export DISPLAY=":${display}"

@@ -21,10 +21,6 @@ namespace CheckerPlatform {
 
 namespace {
 
-LPCWSTR Wide(const char16_t* text) {
-    return reinterpret_cast<LPCWSTR>(text);
-}
-
 // A path from the command line, in the ANSI code page as the C runtime took it.
 std::wstring WidePath(const std::string& path) {
     const int units = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
@@ -84,8 +80,8 @@ void SetLanguage(bool spanish) {
 }
 
 HWND CreateHostWindow() {
-    return CreateWindowW(Wide(u"STATIC"), Wide(u"Finale"), WS_OVERLAPPEDWINDOW, 0, 0, 640, 480,
-                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowW(FinPIWide(u"STATIC"), FinPIWide(u"Finale"), WS_OVERLAPPEDWINDOW, 0, 0, 640,
+                         480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 // The window's menu bar goes with it.

@@ -47,7 +47,7 @@ struct HostFile {
 };
 
 std::u16string Text(LPCWSTR text) {
-    return text ? std::u16string(reinterpret_cast<const char16_t*>(text)) : std::u16string();
+    return text ? std::u16string(FinPIChars(text)) : std::u16string();
 }
 
 bool IsFolder(const std::string& path) {
@@ -78,9 +78,8 @@ void AddDefaultExtension(std::u16string& path, LPCWSTR defaultExtension) {
 void AnswerDialogs(const HostOptions& options, HWND window) {
     const bool answerYes = options.answerYes;
     SimWin::SetMessageBoxHandler([answerYes](const SimWin::MessageBoxCall& call) {
-        HostOutput::WriteEvent(
-            HostEvents::MessageBoxLine(call.type, reinterpret_cast<LPCWSTR>(call.caption.c_str()),
-                                       reinterpret_cast<LPCWSTR>(call.text.c_str())));
+        HostOutput::WriteEvent(HostEvents::MessageBoxLine(
+            call.type, FinPIWide(call.caption.c_str()), FinPIWide(call.text.c_str())));
         if (!HostEvents::IsYesNoBox(call.type))
             return IDOK;
         return answerYes ? IDYES : IDNO;

@@ -38,7 +38,7 @@ std::wstring Wide(const std::string& utf8) {
 }
 
 std::string Narrow(const wchar_t* text) {
-    return Utf8::FromUtf16(std::u16string(reinterpret_cast<const char16_t*>(text)));
+    return Utf8::FromUtf16(std::u16string(FinPIChars(text)));
 }
 
 // A path of this machine ("/tmp/x") as Wine shows it ("Z:\tmp\x"), or a Windows path, made

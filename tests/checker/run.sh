@@ -21,38 +21,14 @@
 # as HH:MM:SS. A scenario with a file only-on holding "native" or "windows" runs on that build
 # alone.
 set -uo pipefail
-
-usage() {
-    echo "usage: $0 native|windows CHECKER [NAME-GLOB]" >&2
-    exit 2
-}
-[[ $# -ge 2 && ($1 == native || $1 == windows) ]] || usage
-build=$1
-checker=$(realpath "$2") || usage
-filter=${3:-*}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../scenario-runner.sh
+source "$here/../scenario-runner.sh"
+scenario_arguments CHECKER "$@"
 examples=$(cd "$here/../../examples" && pwd)
-
-if [[ $build == windows ]]; then
-    : "${DISPLAY:?the Windows build needs a display for its window: set DISPLAY}"
-    export WINEDEBUG=${WINEDEBUG:--all}
-    checker_command=(wine "$checker")
-    # Wine's own notices are not the checker's.
-    without_wine_notices() { grep -v '^wine: ' "$1"; }
-else
-    checker_command=("$checker")
-    without_wine_notices() { cat "$1"; }
-fi
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/klm-checker.XXXXXX")
 trap 'rm -rf "$root"' EXIT
-
-compare() { # NAME EXPECTED ACTUAL
-    local differences
-    differences=$(diff -u --text --label "expected-$1" --label "$1" "$2" "$3") && return 0
-    printf '%s\n' "$differences" | head -n 60
-    return 1
-}
 
 # The time a watching checker gives each report.
 without_clock() { sed -E 's/^Checked at [0-9]{2}:[0-9]{2}:[0-9]{2};/Checked at HH:MM:SS;/' "$1"; }
@@ -63,7 +39,7 @@ without_clock() { sed -E 's/^Checked at [0-9]{2}:[0-9]{2}:[0-9]{2};/Checked at H
 run_steps() { # SCENARIO-DIR WORK-DIR
     local checker_pid='' output=$2
     start() {
-        "${checker_command[@]}" "$@" >"$output/stdout" 2>"$output/stderr" &
+        "${program_command[@]}" "$@" >"$output/stdout" 2>"$output/stderr" &
         checker_pid=$!
     }
     reports_at_least() { [[ $(grep -c '^Checked at ' "$output/stdout") -ge $1 ]]; }
@@ -122,7 +98,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
             line=$(default_args "$scenario")
         fi
         eval "args=($line)"
-        (cd "$run" && "${checker_command[@]}" "${args[@]}" >"$work/stdout" 2>"$work/stderr")
+        (cd "$run" && run_program "${args[@]}" >"$work/stdout" 2>"$work/stderr")
         status=$?
     fi
 
@@ -140,26 +116,14 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     return $ok
 }
 
-passed=0
-failed=0
 for scenario in "$here"/*/; do
     scenario=${scenario%/}
     name=$(basename "$scenario")
-    # shellcheck disable=SC2053
-    [[ $name == $filter ]] || continue
     if [[ -f $scenario/only-on && $(<"$scenario/only-on") != "$build" ]]; then
-        echo "SKIP $name (on $(<"$scenario/only-on") alone)"
+        # shellcheck disable=SC2053
+        [[ $name == $filter ]] && echo "SKIP $name (on $(<"$scenario/only-on") alone)"
         continue
     fi
-    if report=$(check_scenario "$scenario" "$root/$name" 2>&1); then
-        echo "PASS $name"
-        passed=$((passed + 1))
-    else
-        echo "FAIL $name"
-        printf '%s\n' "$report"
-        failed=$((failed + 1))
-    fi
+    run_scenario "$name" check_scenario "$scenario" "$root/$name"
 done
-
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 && $passed -gt 0 ]]
+finish_scenarios

@@ -15,24 +15,10 @@
 # exist). Paths in the output are compared as {DIR} and {TMP}. Two more scenarios are generated
 # here: a menu of 5,000 items that must come back unchanged, and the same menu broken at one line.
 set -uo pipefail
-
-usage() {
-    echo "usage: $0 native|windows HOST [NAME-GLOB]" >&2
-    exit 2
-}
-[[ $# -ge 2 && ($1 == native || $1 == windows) ]] || usage
-build=$1
-host=$(realpath "$2") || usage
-filter=${3:-*}
 here=$(cd "$(dirname "$0")" && pwd)
-
-if [[ $build == windows ]]; then
-    : "${DISPLAY:?the Windows build needs a display for its windows and dialogs: set DISPLAY}"
-    export WINEDEBUG=${WINEDEBUG:--all}
-    run_host() { wine "$host" "$@"; }
-else
-    run_host() { "$host" "$@"; }
-fi
+# shellcheck source=../scenario-runner.sh
+source "$here/../scenario-runner.sh"
+scenario_arguments HOST "$@"
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/klm-scenarios.XXXXXX")
 trap 'rm -rf "$root"' EXIT
@@ -55,27 +41,6 @@ neutralise_paths() { # FILE PLUGIN-DIR SCRATCH-DIR
                 s/\Q$ENV{"DIR_$name"}\E/{DIR}/g;
                 s/\Q$ENV{"TMP_$name"}\E/{TMP}/g;
             }' "$1"
-}
-
-# What the two builds may print differently: Wine's own notices, and redraws (not reported
-# by every Windows).
-build_neutral() { # FILE
-    if [[ $build == windows ]]; then
-        grep -v -e '^redraw$' -e '^wine: ' "$1"
-    else
-        cat "$1"
-    fi
-}
-
-passed=0
-failed=0
-
-# Shows the first differences, if any, and fails when there are some.
-compare() { # NAME EXPECTED ACTUAL
-    local differences
-    differences=$(diff -u --text --label "expected-$1" --label "$1" "$2" "$3") && return 0
-    printf '%s\n' "$differences" | head -n 60
-    return 1
 }
 
 # Checks one scenario; prints what differs and returns non-zero when something does.
@@ -102,7 +67,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     fi
 
     local status
-    (cd "$run" && run_host --menu menu.txt --plugin-dir "$plugin" "${args[@]}" \
+    (cd "$run" && run_program --menu menu.txt --plugin-dir "$plugin" "${args[@]}" \
         >"$work/stdout" 2>"$work/stderr")
     status=$?
     neutralise_paths "$work/stdout" "$plugin" "$scratch"
@@ -115,8 +80,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
         ok=1
     fi
     compare stdout "$scenario/expected-stdout" "$work/stdout" || ok=1
-    compare stderr <(build_neutral "$scenario/expected-stderr") <(build_neutral "$work/stderr") ||
-        ok=1
+    compare stderr "$scenario/expected-stderr" <(without_wine_notices "$work/stderr") || ok=1
 
     local expected relative actual
     if [[ -d $scenario/expected-files ]]; then
@@ -147,20 +111,6 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
         done <"$scenario/absent-files"
     fi
     return $ok
-}
-
-run_scenario() { # SCENARIO-DIR NAME
-    # shellcheck disable=SC2053
-    [[ $2 == $filter ]] || return 0
-    local report
-    if report=$(check_scenario "$1" "$root/work/$2" 2>&1); then
-        echo "PASS $2"
-        passed=$((passed + 1))
-    else
-        echo "FAIL $2"
-        printf '%s\n' "$report"
-        failed=$((failed + 1))
-    fi
 }
 
 # A bar of 50 menus, each with 4 submenus of 20 items, a separator and 14 more items: 5,000
@@ -206,15 +156,10 @@ generate_scenarios() {
     echo 2 >"$broken/expected-exit"
 }
 
-for scenario in "$here"/*/; do
-    scenario=${scenario%/}
-    run_scenario "$scenario" "$(basename "$scenario")"
-done
 generate_scenarios
-for scenario in "$root"/generated/*/; do
+for scenario in "$here"/*/ "$root"/generated/*/; do
     scenario=${scenario%/}
-    run_scenario "$scenario" "$(basename "$scenario")"
+    name=$(basename "$scenario")
+    run_scenario "$name" check_scenario "$scenario" "$root/work/$name"
 done
-
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+finish_scenarios

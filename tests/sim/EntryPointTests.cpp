@@ -1,18 +1,10 @@
 // The entry points that Finale calls around the start: the flags word of the initialisation,
 // the one-shot start, and the entry points through which the plug-in offers nothing.
 #include "DeferredStart.h"
-#include "HostState.h"
 #include "PluginEntryPoints.h"
 #include "SimControl.h"
 
 #include <gtest/gtest.h>
-
-extern "C" {
-uint32_t FinaleExtensionEnumerate();
-uint32_t FinaleExtensionEnumerate_UTF16();
-uint32_t FinaleExtensionGetMenuStatus();
-uint32_t FinaleExtensionInvoke();
-}
 
 namespace {
 
@@ -30,8 +22,8 @@ protected:
         startsRun = 0;
     }
     void TearDown() override {
-        HostState::pendingStart = nullptr;
-        HostState::timerId = 0;
+        DeferredStart::pendingStart = nullptr;
+        DeferredStart::timerId = 0;
     }
 };
 
@@ -58,13 +50,13 @@ TEST_F(EntryPoints, InitialisationSetsBitZeroFromVersion0C010000AndKeepsTheOther
 TEST_F(EntryPoints, InitialisationWithoutAFlagsWordStillArmsTheStart) {
     FinaleExtensionVersion(0x1A000000);
     EXPECT_EQ(FinaleExtensionInit(SimWin::CreateHostWindow(), nullptr), 1u);
-    EXPECT_NE(HostState::pendingStart, nullptr);
+    EXPECT_NE(DeferredStart::pendingStart, nullptr);
     EXPECT_EQ(SimWin::ActiveTimerCount(), 1);
 }
 
 TEST_F(EntryPoints, ASecondTimerNotificationFindsNothingPending) {
     DeferredStart::Arm(CountStart);
-    const UINT_PTR timer = HostState::timerId;
+    const UINT_PTR timer = DeferredStart::timerId;
     ASSERT_NE(timer, 0u);
     DeferredStart::TimerRoutine(nullptr, WM_TIMER, timer, 0);
     DeferredStart::TimerRoutine(nullptr, WM_TIMER, timer, 0);
@@ -78,7 +70,7 @@ TEST_F(EntryPoints, AStartWhoseTimerCannotBeSetNeverRuns) {
     SimWin::PumpTimers();
     DeferredStart::TimerRoutine(nullptr, WM_TIMER, 0, 0);
     EXPECT_EQ(startsRun, 0);
-    EXPECT_EQ(HostState::pendingStart, nullptr);
+    EXPECT_EQ(DeferredStart::pendingStart, nullptr);
 }
 
 TEST_F(EntryPoints, ThePlugInOffersNoMenuItemsOfItsOwn) {

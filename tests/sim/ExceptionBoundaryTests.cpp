@@ -157,11 +157,11 @@ protected:
             FailingAllocator::Arm(failing);
             uint32_t flags = 0;
             report.initialised = FinaleExtensionInit(window.Window(), &flags);
-            DeferredStart::TimerRoutine(nullptr, WM_TIMER, HostState::timerId, 0);
+            DeferredStart::TimerRoutine(nullptr, WM_TIMER, DeferredStart::timerId, 0);
             FailingAllocator::Disarm();
             report.allocationFailed = FailingAllocator::HasFailed();
             report.allocations = FailingAllocator::Count();
-            report.pending = HostState::pendingStart || HostState::timerId != 0 ||
+            report.pending = DeferredStart::pendingStart || DeferredStart::timerId != 0 ||
                              SimWin::ActiveTimerCount() != 0;
             report.luaMenuLeftEmpty = IsMenu(luaMenu_) && GetMenuItemCount(luaMenu_) == 0;
             report.searched = window.DumpSearched();

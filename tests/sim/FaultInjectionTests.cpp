@@ -6,13 +6,16 @@
 //
 // Whichever call fails, the process lives, nothing stays pending, Finale's own menus are
 // untouched, no command identifier is lost or doubled, every moved item is enabled and
-// unchecked and no temporary file stays behind; and the failure has the effect its rule gives.
+// unchecked and no temporary file stays behind; and what each failure does to the result is
+// pinned down by the tests below.
 #include "FinPIMenuUtil.h"
 #include "ChildProcess.h"
+#include "ChildRecord.h"
+#include "DeferredStart.h"
 #include "FirstRunFixture.h"
-#include "HostState.h"
 #include "MenuBar.h"
 #include "MenuFile.h"
+#include "OrganizeMenu.h"
 #include "PluginEntryPoints.h"
 #include "QuotedText.h"
 #include "SimControl.h"
@@ -151,6 +154,9 @@ struct Injection {
 typedef std::vector<Injection> Injections;
 
 enum class SaveAs { Proposed, ExistingFile };
+// Twice: once the start has run, the start routine is entered a second time, and the outcome
+// is what that second entry did.
+enum class Entries { Once, Twice };
 
 typedef std::vector<int> CallCounts;
 
@@ -175,63 +181,8 @@ struct Outcome {
     std::set<std::string> folder;
 };
 
-// Fields travel from the copy of the process as their length, a colon and their bytes.
-class Record {
-public:
-    explicit Record(std::string text = std::string()) : text_(std::move(text)) {}
-    const std::string& Text() const { return text_; }
-
-    void Put(const std::string& field) { text_ += std::to_string(field.size()) + ':' + field; }
-    void Put(int value) { Put(std::to_string(value)); }
-    void Put(const std::u16string& field) {
-        Put(std::string(reinterpret_cast<const char*>(field.data()), 2 * field.size()));
-    }
-    void Put(const std::optional<std::string>& field) {
-        Put(field ? 1 : 0);
-        Put(field.value_or(std::string()));
-    }
-
-    bool Take(std::string& field) {
-        const size_t colon = text_.find(':', next_);
-        if (colon == std::string::npos)
-            return false;
-        const size_t size = std::strtoul(text_.c_str() + next_, nullptr, 10);
-        if (colon + 1 + size > text_.size())
-            return false;
-        field = text_.substr(colon + 1, size);
-        next_ = colon + 1 + size;
-        return true;
-    }
-    bool Take(int& value) {
-        std::string field;
-        if (!Take(field))
-            return false;
-        value = std::atoi(field.c_str());
-        return true;
-    }
-    bool Take(std::u16string& field) {
-        std::string bytes;
-        if (!Take(bytes))
-            return false;
-        field.assign(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2);
-        return true;
-    }
-    bool Take(std::optional<std::string>& field) {
-        int present = 0;
-        std::string bytes;
-        if (!Take(present) || !Take(bytes))
-            return false;
-        field = present ? std::optional<std::string>(bytes) : std::nullopt;
-        return true;
-    }
-
-private:
-    std::string text_;
-    size_t next_ = 0;
-};
-
 std::string Encode(const Outcome& outcome) {
-    Record record;
+    ChildRecord record;
     record.Put(outcome.nothingPending);
     record.Put(outcome.redraws);
     for (const int count : outcome.calls)
@@ -247,7 +198,7 @@ std::string Encode(const Outcome& outcome) {
 }
 
 Outcome Decode(const std::string& text) {
-    Record record(text);
+    ChildRecord record(text);
     Outcome outcome;
     int pending = 0;
     int messages = 0;
@@ -274,7 +225,7 @@ std::optional<std::string> FileIfAny(const std::filesystem::path& path) {
 
 // The start as Finale makes it, on the scenario's menu bar, with the plug-in in `folder`.
 Outcome StartFinale(const Scenario& scenario, const std::filesystem::path& folder,
-                    const Injections& injections, SaveAs saveAs) {
+                    const Injections& injections, SaveAs saveAs, Entries entries) {
     SimWin::Reset();
     FinPIMenuUtil::ForgetRememberedTopMenu();
     int failedLine = 0;
@@ -305,7 +256,7 @@ Outcome StartFinale(const Scenario& scenario, const std::filesystem::path& folde
 
     DllMain(module, DLL_PROCESS_ATTACH, nullptr);
     FinaleExtensionVersion(kFinaleVersion);
-    const CallCounts before = CurrentCallCounts();
+    CallCounts before = CurrentCallCounts();
     for (const Injection& injection : injections)
         SimWin::FailCall(injection.api, injection.position);
     uint32_t flags = 0;
@@ -315,12 +266,20 @@ Outcome StartFinale(const Scenario& scenario, const std::filesystem::path& folde
     for (const Injection& injection : injections)
         SimWin::FailCall(injection.api, -1);
 
+    int redrawsBefore = 0;
+    if (entries == Entries::Twice) {
+        outcome.original = PrintMenuBar(GetMenu(window));
+        outcome.messages.clear();
+        before = CurrentCallCounts();
+        redrawsBefore = SimWin::RedrawCount(window);
+        OrganizeMenu();
+    }
     outcome.calls = CurrentCallCounts();
     for (size_t api = 0; api < outcome.calls.size(); ++api)
         outcome.calls[api] -= before[api];
-    outcome.nothingPending =
-        !HostState::pendingStart && HostState::timerId == 0 && SimWin::ActiveTimerCount() == 0;
-    outcome.redraws = SimWin::RedrawCount(window);
+    outcome.nothingPending = !DeferredStart::pendingStart && DeferredStart::timerId == 0 &&
+                             SimWin::ActiveTimerCount() == 0;
+    outcome.redraws = SimWin::RedrawCount(window) - redrawsBefore;
     outcome.bar = PrintMenuBar(GetMenu(window));
     outcome.layoutFile = FileIfAny(folder / kLayoutName);
     outcome.chosenFile = FileIfAny(folder / kChosenName);
@@ -421,7 +380,8 @@ std::u16string CannotCreate(const std::string& error, const std::string& path) {
 class FaultInjection : public FirstRunFixture::FirstRunTest {
 protected:
     Outcome Start(const Scenario& scenario, const std::optional<std::string>& layout,
-                  const Injections& injections = Injections(), SaveAs saveAs = SaveAs::Proposed) {
+                  const Injections& injections = Injections(), SaveAs saveAs = SaveAs::Proposed,
+                  Entries entries = Entries::Once) {
         std::filesystem::remove_all(Folder());
         std::filesystem::create_directory(Folder());
         if (layout)
@@ -429,7 +389,7 @@ protected:
         if (saveAs == SaveAs::ExistingFile)
             FirstRunFixture::WriteBytes(Folder() / kChosenName, kChosenFile);
         Outcome outcome = Decode(InChildProcess(
-            [&] { return Encode(StartFinale(scenario, Folder(), injections, saveAs)); }));
+            [&] { return Encode(StartFinale(scenario, Folder(), injections, saveAs, entries)); }));
         outcome.folder = FirstRunFixture::FolderEntries(Folder());
         return outcome;
     }
@@ -505,6 +465,31 @@ TEST_F(FaultInjection, EveryFailingCallLeavesFinalesMenuConsistent) {
         SCOPED_TRACE("failures asked for past the last calls: every call was tried");
         ExpectSameResult(Start(scenario, scenario.layout, pastTheLastCalls), clean);
     }
+}
+
+// Finale starts the plug-in once. Should the start routine be entered again, it changes
+// nothing, shows nothing and reads no file: after a first run that wrote the template, after
+// one that applied a layout file and after one that found nothing to organise alike.
+TEST_F(FaultInjection, ASecondEntryOfTheStartRoutineChangesNothingAndReadsNoFile) {
+    int organised = 0;
+    for (const Scenario& scenario : Scenarios()) {
+        SCOPED_TRACE(scenario.name);
+        const Outcome once = Start(scenario, scenario.layout);
+        ASSERT_GT(once.calls[size_t(Api::FileOpen)], 0) << kStartRoutineDidNotRun;
+        organised += once.redraws;
+
+        const Outcome again =
+            Start(scenario, scenario.layout, Injections(), SaveAs::Proposed, Entries::Twice);
+        ASSERT_TRUE(again.reported) << "the process did not survive the second entry";
+        EXPECT_EQ(again.original, once.bar) << "the first entry did as a start does";
+        EXPECT_EQ(again.bar, again.original);
+        EXPECT_EQ(again.calls[size_t(Api::FileOpen)], 0);
+        EXPECT_TRUE(again.messages.empty());
+        EXPECT_EQ(again.redraws, 0);
+        EXPECT_EQ(again.layoutFile, once.layoutFile);
+        EXPECT_TRUE(again.nothingPending);
+    }
+    EXPECT_GT(organised, 0) << "no scenario's first entry organised the menu";
 }
 
 // A separator that cannot be appended, and a move whose item cannot be read or appended to its
@@ -617,7 +602,7 @@ TEST_F(FaultInjection, FailedOpenOnAFirstRunOrganisesNothing) {
 
 // The template's kind of layout on a Lua menu of three scripts, two of them checked or greyed:
 // the failures that its lines meet, one at a time, through a whole start.
-TEST_F(FaultInjection, FailuresInATemplateLayoutHaveTheirRulesResults) {
+TEST_F(FaultInjection, FailuresInATemplateLayoutLeaveEveryScriptInAMenuTheBarShows) {
     Scenario scenario{"template layout",
                       {},
                       "MENUNAME    Kite Lua\n"

@@ -49,7 +49,7 @@ inline const unsigned short* Units(const std::u16string& text) {
 
 // A text as the platform holds it; null reads as the empty text.
 inline std::u16string Text(const WCHAR* text) {
-    return text ? std::u16string(reinterpret_cast<const char16_t*>(text)) : std::u16string();
+    return text ? std::u16string(FinPIChars(text)) : std::u16string();
 }
 
 // The names of the entries of a folder.

@@ -35,8 +35,8 @@ TEST_F(MenuMoveFailure, FailedCallsNeverLoseTheItem) {
         const HMENU source = BuildPopup({Leaf(201, u"Script A"), Leaf(202, u"Script B")});
         const HMENU destination = BuildPopup({Leaf(300, u"Existing")});
         SimWin::FailCall(c.api, 0);
-        EXPECT_EQ(c.moved, FinPIMenuUtil::MoveItemByText(destination, Units(u"Script A"), source,
-                                                         Units(u"A")))
+        EXPECT_EQ(c.moved, FinPIMenuUtil::MoveItemByText(destination, FinPIUnits(u"Script A"),
+                                                         source, FinPIUnits(u"A")))
             << c.name;
         EXPECT_EQ(c.source, Dump(source)) << c.name;
         EXPECT_EQ(c.destination, Dump(destination)) << c.name;
@@ -46,7 +46,7 @@ TEST_F(MenuMoveFailure, FailedCallsNeverLoseTheItem) {
 TEST_F(MenuMoveFailure, FailedAppendWithinTheSameMenuKeepsTheItemInPlace) {
     const HMENU menu = BuildPopup({Leaf(201, u"Script A"), Leaf(202, u"Script B")});
     SimWin::FailCall(SimWin::Api::AppendMenuW, 0);
-    EXPECT_FALSE(FinPIMenuUtil::MoveItemByText(menu, Units(u"Script A"), menu, nullptr));
+    EXPECT_FALSE(FinPIMenuUtil::MoveItemByText(menu, FinPIUnits(u"Script A"), menu, nullptr));
     EXPECT_EQ("Script A(201), Script B(202)", Dump(menu));
 }
 

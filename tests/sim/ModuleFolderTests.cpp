@@ -10,8 +10,8 @@
 namespace {
 
 std::u16string Folder() {
-    unsigned short buffer[1024];
-    return std::u16string(reinterpret_cast<const char16_t*>(FinPIUtil::ModuleFolder(buffer)));
+    unsigned short buffer[FinPIUtil::kPathUnits];
+    return std::u16string(FinPIChars(FinPIUtil::ModuleFolder(buffer)));
 }
 
 TEST(ModuleFolder, IsTheModulePathWithoutItsLastComponent) {

@@ -54,7 +54,7 @@ protected:
     short Apply(HMENU source, const std::string& layout) {
         std::istringstream stream(layout);
         return KiteLuaMenu::ProcessLayout(stream, source, nullptr,
-                                          FinPIVarStringUtf16(Units(u"Kite Lua")));
+                                          FinPIVarStringUtf16(FinPIUnits(u"Kite Lua")));
     }
 
     std::vector<std::u16string> MessageTexts() const {
@@ -174,6 +174,42 @@ TEST_F(ProcessLayoutSim, PopupsThatCannotBeAddedKeepTheirItemsVisible) {
         Restart();
         MenuBarWindow window(FinaleBar());
         SimWin::FailCall(c.failing, 0);
+        Apply(window.Submenu({5, 0}), c.layout);
+        EXPECT_EQ(c.expected, window.DumpSearched()) << c.what;
+        EXPECT_TRUE(messages_.empty()) << c.what;
+    }
+}
+
+// A USEMAINMENU whose menu cannot be made or appended gives up the level's destination for its
+// source menu, whatever the destination was before: an earlier USEMAINMENU's menu, or the
+// submenu of the block that the line stands in.
+TEST_F(ProcessLayoutSim, AMainMenuThatCannotBeAddedMakesTheSourceMenuTheDestination) {
+    const struct {
+        const char* what;
+        SimWin::Api failing;
+        int position;
+        std::string layout;
+        std::string expected;
+    } cases[] = {
+        {"second top-level menu not made", SimWin::Api::CreatePopupMenu, 1,
+         "USEMAINMENU One\nScript A\nUSEMAINMENU Two\nScript B\n",
+         PlugIns("Kite Lua{Kite Lua...(100), Script B(102)}", kTernLuaAsFound,
+                 ", One{Script A(101)}")},
+        {"second top-level menu not appended", SimWin::Api::AppendMenuW, 2,
+         "USEMAINMENU One\nScript A\nUSEMAINMENU Two\nScript B\n",
+         PlugIns("Kite Lua{Kite Lua...(100), Script B(102)}", kTernLuaAsFound,
+                 ", One{Script A(101)}")},
+        {"top-level menu in a block not made", SimWin::Api::CreatePopupMenu, 1,
+         ">Sub\nScript A\nUSEMAINMENU New\nScript B\n<\n",
+         PlugIns("Kite Lua{Kite Lua...(100), Sub{Script A(101)}, Script B(102)}", kTernLuaAsFound)},
+        {"top-level menu in a block not appended", SimWin::Api::AppendMenuW, 2,
+         ">Sub\nScript A\nUSEMAINMENU New\nScript B\n<\n",
+         PlugIns("Kite Lua{Kite Lua...(100), Sub{Script A(101)}, Script B(102)}", kTernLuaAsFound)},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        MenuBarWindow window(FinaleBar());
+        SimWin::FailCall(c.failing, c.position);
         Apply(window.Submenu({5, 0}), c.layout);
         EXPECT_EQ(c.expected, window.DumpSearched()) << c.what;
         EXPECT_TRUE(messages_.empty()) << c.what;

@@ -13,12 +13,8 @@
 
 namespace {
 
-const unsigned short* Units(const char16_t* text) {
-    return reinterpret_cast<const unsigned short*>(text);
-}
-
 std::u16string Text(const WCHAR* text) {
-    return text ? std::u16string(reinterpret_cast<const char16_t*>(text)) : std::u16string();
+    return text ? std::u16string(FinPIChars(text)) : std::u16string();
 }
 
 // A filter list up to and including the terminator that closes it.
@@ -59,8 +55,7 @@ protected:
             SeenDialog seen;
             std::memcpy(&seen.record, &record, sizeof record);
             seen.filter = FilterList(record.lpstrFilter);
-            seen.fileBuffer = std::u16string(reinterpret_cast<const char16_t*>(record.lpstrFile),
-                                             record.nMaxFile);
+            seen.fileBuffer = std::u16string(FinPIChars(record.lpstrFile), record.nMaxFile);
             seen.title = Text(record.lpstrTitle);
             seen.defaultExtension = Text(record.lpstrDefExt);
             dialogs_.push_back(seen);
@@ -73,13 +68,13 @@ protected:
     short Run(const unsigned short* defaultName, const char16_t* extension,
               uint64_t capacity = 1024) {
         result_.assign(capacity, 0xBEEF);
-        return FinPIUtil::WrenFX_SaveAsDialog(defaultName, Units(extension), Units(kFolder),
-                                              result_.data(), capacity);
+        return FinPIUtil::WrenFX_SaveAsDialog(defaultName, FinPIUnits(extension),
+                                              FinPIUnits(kFolder), result_.data(), capacity);
     }
 
     const SeenDialog& Dialog() const { return dialogs_.at(0); }
     std::u16string Result() const {
-        return std::u16string(reinterpret_cast<const char16_t*>(result_.data()), result_.size());
+        return std::u16string(FinPIChars(result_.data()), result_.size());
     }
 
     static constexpr const char16_t* kFolder = u"C:\\Finale\\Plug-ins";
@@ -93,7 +88,7 @@ std::u16string Padded(const std::u16string& text, size_t units) {
 }
 
 TEST_F(SaveAsDialog, GivesTheDialogTheRecordOfTheLayoutTemplate) {
-    Run(Units(u"KiteLuaMenuLayout"), u"txt");
+    Run(FinPIUnits(u"KiteLuaMenuLayout"), u"txt");
     ASSERT_EQ(dialogs_.size(), 1u);
     const OPENFILENAMEW& record = Dialog().record;
     EXPECT_EQ(record.lStructSize, 152u);
@@ -138,7 +133,7 @@ TEST_F(SaveAsDialog, OffersTheTextFilterOnlyForLowerCaseTxt) {
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.label);
         dialogs_.clear();
-        Run(Units(u"Layout"), testCase.extension);
+        Run(FinPIUnits(u"Layout"), testCase.extension);
         ASSERT_EQ(dialogs_.size(), 1u);
         EXPECT_EQ(Dialog().filter, testCase.filter);
         EXPECT_EQ(std::u16string(Dialog().fileBuffer.c_str()), testCase.proposedName);
@@ -153,37 +148,37 @@ TEST_F(SaveAsDialog, WithoutADefaultNameProposesOnlyTheExtension) {
 
 TEST_F(SaveAsDialog, ALongProposedNameIsCutToTheCapacity) {
     const std::u16string name(1026, u'n');
-    Run(Units(name.c_str()), u"txt");
+    Run(FinPIUnits(name.c_str()), u"txt");
     EXPECT_EQ(Dialog().record.nMaxFile, 1024u);
     EXPECT_EQ(Dialog().fileBuffer, Padded(std::u16string(1023, u'n'), 1024));
 }
 
 TEST_F(SaveAsDialog, TheCapacityIsTheLongestPathTheDialogMayReturn) {
-    Run(Units(u"KiteLuaMenuLayout"), u"txt", 300);
+    Run(FinPIUnits(u"KiteLuaMenuLayout"), u"txt", 300);
     EXPECT_EQ(Dialog().record.nMaxFile, 300u);
     EXPECT_EQ(Dialog().fileBuffer, Padded(u"KiteLuaMenuLayout.txt", 300));
 }
 
 TEST_F(SaveAsDialog, TheTitleIsInTheUserInterfaceLanguage) {
     SimWin::SetUiLanguage(LANG_SPANISH);
-    Run(Units(u"KiteLuaMenuLayout"), u"txt");
+    Run(FinPIUnits(u"KiteLuaMenuLayout"), u"txt");
     EXPECT_EQ(Dialog().title, u"Organizador de men\u00FAs para Kite Lua 1.07");
 }
 
 TEST_F(SaveAsDialog, WithoutTheModuleTitleTheTitleIsTheVersionAlone) {
     HostState::moduleHandle = reinterpret_cast<HMODULE>(0x1234);
-    Run(Units(u"KiteLuaMenuLayout"), u"txt");
+    Run(FinPIUnits(u"KiteLuaMenuLayout"), u"txt");
     EXPECT_EQ(Dialog().title, u" 1.07");
 }
 
 TEST_F(SaveAsDialog, SaveCopiesTheChosenPathIntoTheCallersBuffer) {
     Answer(TRUE, u"D:\\Scores\\My layout.txt");
-    EXPECT_EQ(Run(Units(u"KiteLuaMenuLayout"), u"txt"), 1);
+    EXPECT_EQ(Run(FinPIUnits(u"KiteLuaMenuLayout"), u"txt"), 1);
     EXPECT_EQ(Result(), Padded(u"D:\\Scores\\My layout.txt", 1024));
 }
 
 TEST_F(SaveAsDialog, CancelLeavesTheCallersBufferUntouched) {
-    EXPECT_EQ(Run(Units(u"KiteLuaMenuLayout"), u"txt"), 0);
+    EXPECT_EQ(Run(FinPIUnits(u"KiteLuaMenuLayout"), u"txt"), 0);
     ASSERT_EQ(dialogs_.size(), 1u);
     EXPECT_EQ(Result(), std::u16string(1024, char16_t(0xBEEF)));
 }

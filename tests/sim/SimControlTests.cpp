@@ -1,6 +1,7 @@
 // The simulation's own controls and what only it can show: the handle values of a fresh
 // process, timers pumped without real time, message boxes and the Save-As dialog answered by
 // handlers, injected failures, UTF-8 as the ANSI code page, menu-bar redraws and Reset.
+#include "FinPIPlatform.h"
 #include "SimControl.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,6 @@ namespace {
 
 const DWORD kUntouchedError = 0xBEEF;
 const WCHAR kUntouchedUnit = 0x2323;
-
-LPCWSTR Wide(const std::u16string& text) {
-    return reinterpret_cast<LPCWSTR>(text.c_str());
-}
 
 uintptr_t Value(HMENU menu) {
     return reinterpret_cast<uintptr_t>(menu);
@@ -89,8 +86,8 @@ TEST_F(SimHandleTable, AMenuGivesBackItsHandleBeforeItsSubmenus) {
     const HMENU parent = CreatePopupMenu();
     const HMENU child1 = CreatePopupMenu();
     const HMENU child2 = CreatePopupMenu();
-    AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(child1), Wide(u"1"));
-    AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(child2), Wide(u"2"));
+    AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(child1), FinPIWide(u"1"));
+    AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(child2), FinPIWide(u"2"));
     DestroyMenu(parent);
     EXPECT_EQ(Value(CreatePopupMenu()), Value(child2) + 0x10000);
     EXPECT_EQ(Value(CreatePopupMenu()), Value(child1) + 0x10000);
@@ -204,7 +201,7 @@ TEST_F(SimMessageBox, TheHandlerSeesEveryArgumentAndAnswers) {
         return IDYES;
     });
     const HWND owner = SimWin::CreateHostWindow();
-    EXPECT_EQ(MessageBoxW(owner, Wide(u"Create it?"), Wide(u"Finale"), MB_YESNO), IDYES);
+    EXPECT_EQ(MessageBoxW(owner, FinPIWide(u"Create it?"), FinPIWide(u"Finale"), MB_YESNO), IDYES);
     EXPECT_EQ(MessageBoxW(nullptr, nullptr, nullptr, MB_OK), IDYES);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].owner, owner);
@@ -223,7 +220,8 @@ TEST_F(SimMessageBox, WithoutAHandlerOkAnswersOkAndYesNoAnswersNo) {
         int answer;
     } cases[] = {{MB_OK, IDOK}, {MB_YESNO, IDNO}};
     for (const auto& c : cases)
-        EXPECT_EQ(MessageBoxW(nullptr, Wide(u"text"), Wide(u"Finale"), c.type), c.answer) << c.type;
+        EXPECT_EQ(MessageBoxW(nullptr, FinPIWide(u"text"), FinPIWide(u"Finale"), c.type), c.answer)
+            << c.type;
 }
 
 TEST_F(SimMessageBox, ABoxShownWhileItsTimerLivesReEntersTheRoutine) {
@@ -247,7 +245,7 @@ TEST_F(SimMessageBox, ABoxShownWhileItsTimerLivesReEntersTheRoutine) {
         onTimer = [&c](UINT_PTR id) {
             if (c.killFirst)
                 KillTimer(nullptr, id);
-            MessageBoxW(nullptr, Wide(u"Layout file missing"), Wide(u"Finale"), MB_OK);
+            MessageBoxW(nullptr, FinPIWide(u"Layout file missing"), FinPIWide(u"Finale"), MB_OK);
         };
         SetTimer(nullptr, 0, 10, RecordTimer);
         EXPECT_EQ(SimWin::PumpTimers(), 1) << c.name;
@@ -272,7 +270,7 @@ struct SaveAsRecord {
         record.lStructSize = sizeof record;
         record.lpstrFile = file.data();
         record.nMaxFile = capacity;
-        record.lpstrTitle = Wide(kTitle);
+        record.lpstrTitle = FinPIWide(kTitle.c_str());
         record.Flags = OFN_OVERWRITEPROMPT;
     }
     std::u16string File() const { return std::u16string(file.begin(), file.end()); }
@@ -392,7 +390,7 @@ TEST_F(SimFailures, TheChosenCallFailsAndTheOthersSucceed) {
         {"CreatePopupMenu", SimWin::Api::CreatePopupMenu,
          [](HMENU) { return CreatePopupMenu() != nullptr; }},
         {"AppendMenuW", SimWin::Api::AppendMenuW,
-         [](HMENU menu) { return AppendMenuW(menu, MF_STRING, 1, Wide(u"x")) != FALSE; }},
+         [](HMENU menu) { return AppendMenuW(menu, MF_STRING, 1, FinPIWide(u"x")) != FALSE; }},
         {"DeleteMenu", SimWin::Api::DeleteMenu,
          [](HMENU menu) { return DeleteMenu(menu, 0, MF_BYPOSITION) != FALSE; }},
         {"GetMenuItemInfoW", SimWin::Api::GetMenuItemInfoW,
@@ -409,7 +407,7 @@ TEST_F(SimFailures, TheChosenCallFailsAndTheOthersSucceed) {
         SimWin::Reset();
         const HMENU menu = CreateMenu();
         for (UINT id = 1; id <= 5; ++id)
-            AppendMenuW(menu, MF_STRING, id, Wide(u"item"));
+            AppendMenuW(menu, MF_STRING, id, FinPIWide(u"item"));
         const int callsBefore = SimWin::CallCount(c.api);
         SimWin::FailCall(c.api, 2);
         std::vector<bool> succeeded;
@@ -422,11 +420,11 @@ TEST_F(SimFailures, TheChosenCallFailsAndTheOthersSucceed) {
 
 TEST_F(SimFailures, AFailedCallChangesNothingAndReportsNoMemory) {
     const HMENU menu = CreateMenu();
-    AppendMenuW(menu, MF_STRING, 1, Wide(u"item"));
+    AppendMenuW(menu, MF_STRING, 1, FinPIWide(u"item"));
 
     SimWin::FailCall(SimWin::Api::AppendMenuW, 0);
     SetLastError(kUntouchedError);
-    EXPECT_FALSE(AppendMenuW(menu, MF_STRING, 2, Wide(u"more")));
+    EXPECT_FALSE(AppendMenuW(menu, MF_STRING, 2, FinPIWide(u"more")));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_NOT_ENOUGH_MEMORY));
     SimWin::FailCall(SimWin::Api::DeleteMenu, 0);
     EXPECT_FALSE(DeleteMenu(menu, 0, MF_BYPOSITION));
@@ -451,7 +449,7 @@ TEST_F(SimFailures, MinusOneClearsTheInjectionAndOtherFunctionsAreNotCounted) {
     EXPECT_NE(CreatePopupMenu(), nullptr);
 
     const HMENU menu = CreateMenu();
-    AppendMenuW(menu, MF_STRING, 1, Wide(u"item"));
+    AppendMenuW(menu, MF_STRING, 1, FinPIWide(u"item"));
     SimWin::FailCall(SimWin::Api::GetMenuItemInfoW, 0);
     MENUITEMINFOA info = {};
     info.cbSize = sizeof info;
@@ -474,18 +472,19 @@ TEST_F(SimAnsiCodePage, Utf8AsTheAnsiCodePageHasUtf8sRules) {
     WCHAR units[16] = {};
     SimWin::SetAnsiCodePage(CP_UTF8);
     SetLastError(kUntouchedError);
-    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(u"Z:\\a"), -1, bytes, 16,
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, FinPIWide(u"Z:\\a"), -1, bytes, 16,
                                   nullptr, nullptr),
               0);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_FLAGS));
-    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, Wide(u"\u00E9"), -1, bytes, 16, nullptr, nullptr), 3);
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, FinPIWide(u"\u00E9"), -1, bytes, 16, nullptr, nullptr),
+              3);
     EXPECT_STREQ(bytes, "\xC3\xA9");
     SetLastError(kUntouchedError);
     EXPECT_EQ(MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, "\xE9", -1, units, 16), 0);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_NO_UNICODE_TRANSLATION));
 
     SimWin::Reset();
-    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(u"\u00E9"), -1, bytes, 16,
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, FinPIWide(u"\u00E9"), -1, bytes, 16,
                                   nullptr, nullptr),
               2);
     EXPECT_STREQ(bytes, "\xE9");
@@ -498,10 +497,10 @@ using SimFileNames = FreshSimulation;
 // drive's colon is the path's own.
 TEST_F(SimFileNames, AColonOutsideTheDriveMakesTheNameInvalid) {
     SetLastError(kUntouchedError);
-    EXPECT_FALSE(DeleteFileW(Wide(u"Z:\\tmp\\klm-sim-a:b.txt")));
+    EXPECT_FALSE(DeleteFileW(FinPIWide(u"Z:\\tmp\\klm-sim-a:b.txt")));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
     SetLastError(kUntouchedError);
-    EXPECT_FALSE(DeleteFileW(Wide(u"Z:\\tmp\\klm-sim-missing.txt")));
+    EXPECT_FALSE(DeleteFileW(FinPIWide(u"Z:\\tmp\\klm-sim-missing.txt")));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
 }
 
@@ -550,14 +549,14 @@ TEST_F(SimReset, ResetForgetsEveryMenuWindowTimerHandlerAndInjection) {
     EXPECT_EQ(GetMenu(window), nullptr);
     EXPECT_EQ(SimWin::ActiveTimerCount(), 0);
     EXPECT_EQ(SimWin::CallCount(SimWin::Api::CreatePopupMenu), 0);
-    EXPECT_EQ(MessageBoxW(nullptr, Wide(u"?"), Wide(u"Finale"), MB_YESNO), IDNO);
+    EXPECT_EQ(MessageBoxW(nullptr, FinPIWide(u"?"), FinPIWide(u"Finale"), MB_YESNO), IDNO);
     SaveAsRecord dialog(u"x.txt", 64);
     EXPECT_FALSE(GetSaveFileNameW(&dialog.record));
     EXPECT_EQ(chooser.dialogs, 0);
 
     const HMENU fresh = CreateMenu();
     EXPECT_EQ(Value(fresh), 0x10044u);
-    EXPECT_TRUE(AppendMenuW(fresh, MF_STRING, 1, Wide(u"x")));
+    EXPECT_TRUE(AppendMenuW(fresh, MF_STRING, 1, FinPIWide(u"x")));
     const HWND freshWindow = SimWin::CreateHostWindow();
     EXPECT_TRUE(DrawMenuBar(freshWindow));
     EXPECT_EQ(SetTimer(nullptr, 0, 10, RecordTimer), 0x7FFFu);

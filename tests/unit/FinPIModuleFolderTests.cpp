@@ -17,7 +17,7 @@ TEST(FinPIModuleFolder, IsTheModulePathUpToItsLastBackslash) {
     const std::u16string modulePath = FinPITestText::Text(path);
     ASSERT_NE(modulePath.find(u'\\'), std::u16string::npos) << "the test module has a full path";
 
-    unsigned short buffer[1024];
+    unsigned short buffer[FinPIUtil::kPathUnits];
     const unsigned short* folder = FinPIUtil::ModuleFolder(buffer);
     EXPECT_EQ(folder, buffer);
     const std::u16string folderText = FinPITestText::Text(folder);

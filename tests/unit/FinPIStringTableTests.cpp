@@ -52,7 +52,7 @@ TEST_F(FinPIStringTable, AnIdentifierWithoutTextLoadsAsOneTerminator) {
 }
 
 TEST_F(FinPIStringTable, AppendFromStringAddsAfterTheText) {
-    FinPIVarStringUtf16 wide(Units(u"> "));
+    FinPIVarStringUtf16 wide(FinPIUnits(u"> "));
     EXPECT_EQ(Text(wide.AppendFromString(IDS_SCRIPTS_SUBMENU)), u"> Scripts");
     EXPECT_EQ(wide.GetLength(), 20u);
 

@@ -2,6 +2,7 @@
 // and the framework's units back as std::u16string for readable comparisons.
 #pragma once
 
+#include "FinPIPlatform.h"
 #include "FinPIVarString.h"
 #include "FinPIVarStringUtf16.h"
 
@@ -11,18 +12,15 @@
 
 namespace FinPITestText {
 
-inline const unsigned short* Units(const char16_t* text) {
-    return reinterpret_cast<const unsigned short*>(text);
-}
 inline std::u16string Text(const unsigned short* text) {
-    return std::u16string(reinterpret_cast<const char16_t*>(text));
+    return std::u16string(FinPIChars(text));
 }
 inline std::u16string Text(const FinPIVarStringUtf16& string) {
     return Text(string.GetText());
 }
 // Every unit of a buffer, the terminator and whatever follows it included.
 inline std::u16string Units(const unsigned short* buffer, size_t count) {
-    return std::u16string(reinterpret_cast<const char16_t*>(buffer), count);
+    return std::u16string(FinPIChars(buffer), count);
 }
 inline std::vector<unsigned char> Bytes(const char* text) {
     return std::vector<unsigned char>(text, text + std::char_traits<char>::length(text));

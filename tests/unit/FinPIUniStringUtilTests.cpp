@@ -77,7 +77,8 @@ TEST(Utf8encode, EncodesUtf16AsUtf8) {
     };
     for (const auto& testCase : cases) {
         char destination[16];
-        FinPIUniStringUtil::UniChar_Utf8encode(destination, Units(testCase.source.c_str()), 16);
+        FinPIUniStringUtil::UniChar_Utf8encode(destination, FinPIUnits(testCase.source.c_str()),
+                                               16);
         EXPECT_EQ(std::string(destination), testCase.expected);
     }
 }
@@ -85,20 +86,20 @@ TEST(Utf8encode, EncodesUtf16AsUtf8) {
 TEST(Utf8encode, FillsTheDestinationWithZerosUpToItsCapacity) {
     char destination[8];
     std::fill(destination, destination + 8, '#');
-    FinPIUniStringUtil::UniChar_Utf8encode(destination, Units(u"ab"), 6);
+    FinPIUniStringUtil::UniChar_Utf8encode(destination, FinPIUnits(u"ab"), 6);
     EXPECT_EQ(std::string(destination, 8), std::string("ab\0\0\0\0##", 8));
 }
 
 TEST(Utf8encode, CutsAtCapacityMinusOneBytesEvenInsideACharacter) {
     char destination[8];
     std::fill(destination, destination + 8, '#');
-    FinPIUniStringUtil::UniChar_Utf8encode(destination, Units(u"\u00E9\u00E9"), 4);
+    FinPIUniStringUtil::UniChar_Utf8encode(destination, FinPIUnits(u"\u00E9\u00E9"), 4);
     EXPECT_EQ(std::string(destination, 5), std::string("\xC3\xA9\xC3\0#", 5));
 }
 
 TEST(Utf8encode, CapacityOneGivesOnlyTheTerminator) {
     char destination[2] = {'#', '#'};
-    FinPIUniStringUtil::UniChar_Utf8encode(destination, Units(u"abc"), 1);
+    FinPIUniStringUtil::UniChar_Utf8encode(destination, FinPIUnits(u"abc"), 1);
     EXPECT_EQ(destination[0], 0);
     EXPECT_EQ(destination[1], '#');
 }
@@ -106,7 +107,7 @@ TEST(Utf8encode, CapacityOneGivesOnlyTheTerminator) {
 TEST(UniCharConversions, A65535UnitTextConvertsInFullBothWays) {
     const std::u16string wide(65535, u'\u00E9');
     std::vector<char> utf8(2 * wide.size() + 1);
-    FinPIUniStringUtil::UniChar_Utf8encode(utf8.data(), Units(wide.c_str()), utf8.size());
+    FinPIUniStringUtil::UniChar_Utf8encode(utf8.data(), FinPIUnits(wide.c_str()), utf8.size());
     ASSERT_EQ(std::string(utf8.data()).size(), 2 * wide.size());
 
     std::vector<unsigned short> back(wide.size() + 1, kUntouched);
@@ -129,7 +130,7 @@ TEST(UniCharCopy, CopiesZeroFillsAndTerminatesWithinTheCount) {
     for (const auto& testCase : cases) {
         unsigned short destination[7];
         std::fill(destination, destination + 7, kUntouched);
-        FinPIUniStringUtil::UniChar_copy(destination, Units(testCase.source.c_str()),
+        FinPIUniStringUtil::UniChar_copy(destination, FinPIUnits(testCase.source.c_str()),
                                          testCase.count);
         EXPECT_EQ(FinPITestText::Units(destination, 7), testCase.expected)
             << "count " << testCase.count;
@@ -141,15 +142,15 @@ TEST(UniCharConversions, CapacityZeroWritesNothing) {
     unsigned short wide[2] = {kUntouched, kUntouched};
     char narrow[2] = {'#', '#'};
     FinPIUniStringUtil::UniChar_Utf16encode(wide, "abc", 0);
-    FinPIUniStringUtil::UniChar_copy(wide, Units(u"abc"), 0);
-    FinPIUniStringUtil::UniChar_Utf8encode(narrow, Units(u"abc"), 0);
+    FinPIUniStringUtil::UniChar_copy(wide, FinPIUnits(u"abc"), 0);
+    FinPIUniStringUtil::UniChar_Utf8encode(narrow, FinPIUnits(u"abc"), 0);
     EXPECT_EQ(FinPITestText::Units(wide, 2), std::u16string(u"\xAAAA\xAAAA", 2));
     EXPECT_EQ(std::string(narrow, 2), "##");
 }
 
 TEST(UniCharLength, CountsUnitsBeforeTheTerminator) {
-    EXPECT_EQ(FinPIUniStringUtil::UniChar_length(Units(u"")), 0u);
-    EXPECT_EQ(FinPIUniStringUtil::UniChar_length(Units(u"a\u00E9\U0001F600")), 4u);
+    EXPECT_EQ(FinPIUniStringUtil::UniChar_length(FinPIUnits(u"")), 0u);
+    EXPECT_EQ(FinPIUniStringUtil::UniChar_length(FinPIUnits(u"a\u00E9\U0001F600")), 4u);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The narrow and UTF-16 string classes: construction, assignment, the append rule, equality,
+// The narrow and UTF-16 string classes: construction, assignment, appending, equality,
 // conversion between them and formatting. The ANSI cases assume a Western code page (1252).
 #include "FinPITestText.h"
 #include "FinPIVarString.h"
@@ -42,7 +42,7 @@ TEST(FinPIStrings, AssigningNullReleasesTheBlock) {
     EXPECT_EQ(narrow.Assign(nullptr), nullptr);
     EXPECT_EQ(narrow.GetBlock(), nullptr);
 
-    FinPIVarStringUtf16 wide(Units(u"abc"));
+    FinPIVarStringUtf16 wide(FinPIUnits(u"abc"));
     EXPECT_EQ(wide.Assign(nullptr), nullptr);
     EXPECT_EQ(wide.GetBlock(), nullptr);
     EXPECT_EQ(wide.GetLength(), 0u);
@@ -54,13 +54,13 @@ TEST(FinPIStrings, AssignSizesTheBlockToTheText) {
     EXPECT_EQ(narrow.GetLength(), 4u);
 
     FinPIVarStringUtf16 wide;
-    EXPECT_EQ(Text(wide.Assign(Units(u"ab\u00E9"))), u"ab\u00E9");
+    EXPECT_EQ(Text(wide.Assign(FinPIUnits(u"ab\u00E9"))), u"ab\u00E9");
     EXPECT_EQ(wide.GetLength(), 8u);
     EXPECT_EQ(wide.GetCount(), 4u);
 }
 
 TEST(FinPIStrings, SetSizeZeroReadsAsTheEmptyText) {
-    FinPIVarStringUtf16 wide(Units(u"abc"));
+    FinPIVarStringUtf16 wide(FinPIUnits(u"abc"));
     EXPECT_EQ(wide.SetSize(0), 1);
     EXPECT_EQ(wide.GetBlock(), nullptr);
     EXPECT_EQ(Text(wide), u"");
@@ -76,7 +76,7 @@ TEST(FinPIStrings, AppendingToNothingStartsFromOneTerminator) {
     EXPECT_EQ(fromNarrow.GetLength(), 8u);
 
     FinPIVarStringUtf16 fromUtf16;
-    EXPECT_EQ(Text(fromUtf16.Append(Units(u"abc"))), u"abc");
+    EXPECT_EQ(Text(fromUtf16.Append(FinPIUnits(u"abc"))), u"abc");
     EXPECT_EQ(fromUtf16.GetLength(), 8u);
 }
 
@@ -89,7 +89,7 @@ TEST(FinPIStrings, AppendingToAnOversizedBlockKeepsTheSpareBytes) {
     EXPECT_EQ(Block(narrow), std::string("ababc\0\0\0\0\0\0\0\0", 13));
 
     FinPIVarStringUtf16 wide(static_cast<uint64_t>(10));
-    wide.Append(Units(u"ab"));
+    wide.Append(FinPIUnits(u"ab"));
     EXPECT_EQ(wide.GetLength(), 14u);
     EXPECT_EQ(Text(wide), u"ab");
 }
@@ -99,8 +99,8 @@ TEST(FinPIStrings, AppendingToAnEmptyTextGrowsByTheTextOnly) {
     narrow.Append("abc");
     EXPECT_EQ(narrow.GetLength(), 4u);
 
-    FinPIVarStringUtf16 wide(Units(u""));
-    wide.Append(Units(u"abc"));
+    FinPIVarStringUtf16 wide(FinPIUnits(u""));
+    wide.Append(FinPIUnits(u"abc"));
     wide.Append("de");
     EXPECT_EQ(wide.GetLength(), 12u);
     EXPECT_EQ(Text(wide), u"abcde");
@@ -117,7 +117,7 @@ TEST(FinPIStrings, AppendingTheStringsOwnTextDoublesIt) {
     narrow.Append(narrow.GetText());
     EXPECT_STREQ(narrow.GetText(), "abab");
 
-    FinPIVarStringUtf16 wide(Units(u"ab"));
+    FinPIVarStringUtf16 wide(FinPIUnits(u"ab"));
     wide.Append(wide.GetText());
     EXPECT_EQ(Text(wide), u"abab");
     wide.Assign(wide.GetText() + 1);
@@ -126,10 +126,10 @@ TEST(FinPIStrings, AppendingTheStringsOwnTextDoublesIt) {
 
 TEST(FinPIStrings, EqualityComparesUnitsUpToTheTerminators) {
     const FinPIVarStringUtf16 none;
-    const FinPIVarStringUtf16 empty(Units(u""));
-    const FinPIVarStringUtf16 abc(Units(u"abc"));
+    const FinPIVarStringUtf16 empty(FinPIUnits(u""));
+    const FinPIVarStringUtf16 abc(FinPIUnits(u"abc"));
     FinPIVarStringUtf16 oversizedAbc(static_cast<uint64_t>(20));
-    oversizedAbc.Append(Units(u"abc"));
+    oversizedAbc.Append(FinPIUnits(u"abc"));
 
     EXPECT_TRUE(none == empty);
     EXPECT_TRUE(abc == oversizedAbc);
@@ -142,11 +142,11 @@ TEST(FinPIStrings, EqualityComparesUnitsUpToTheTerminators) {
 }
 
 TEST(FinPIStrings, CopiesAreIndependentValues) {
-    FinPIVarStringUtf16 original(Units(u"abc"));
+    FinPIVarStringUtf16 original(FinPIUnits(u"abc"));
     const FinPIVarStringUtf16 copy(original);
     FinPIVarStringUtf16 assigned;
     assigned = original;
-    original.Assign(Units(u"xyz"));
+    original.Assign(FinPIUnits(u"xyz"));
     EXPECT_EQ(Text(copy), u"abc");
     EXPECT_EQ(Text(assigned), u"abc");
 
@@ -162,14 +162,14 @@ TEST(FinPIStrings, CopiesAreIndependentValues) {
 
 // A moved string hands its block over, so a string that was moved from must not release it.
 TEST(FinPIStrings, AMoveHandsTheBlockOverAndLeavesTheSourceEmpty) {
-    FinPIVarStringUtf16 source(Units(u"abc"));
+    FinPIVarStringUtf16 source(FinPIUnits(u"abc"));
     const unsigned short* block = source.GetBlock();
     FinPIVarStringUtf16 moved(std::move(source));
     EXPECT_EQ(moved.GetBlock(), block);
     EXPECT_EQ(source.GetBlock(), nullptr);
     EXPECT_EQ(Text(source), u"");
 
-    FinPIVarStringUtf16 target(Units(u"old"));
+    FinPIVarStringUtf16 target(FinPIUnits(u"old"));
     target = std::move(moved);
     EXPECT_EQ(Text(target), u"abc");
     EXPECT_EQ(target.GetLength(), 8u);
@@ -187,7 +187,7 @@ TEST(FinPIStrings, TheSizedUtf16StringIsAZeroedBuffer) {
 TEST(FinPIStringConversions, NarrowTextsBecomeUtf16AsUtf8ElseAsAnsi) {
     EXPECT_EQ(Text(FinPIVarStringUtf16("\xC3\xA9t\xC3\xA9")), u"\u00E9t\u00E9");
     EXPECT_EQ(Text(FinPIVarStringUtf16("\xE9t\xE9")), u"\u00E9t\u00E9");
-    FinPIVarStringUtf16 appended(Units(u"x"));
+    FinPIVarStringUtf16 appended(FinPIUnits(u"x"));
     appended.Append("\xE9");
     EXPECT_EQ(Text(appended), u"x\u00E9");
 }
@@ -207,7 +207,7 @@ TEST(FinPIStringConversions, ToUtf8AndToAnsi) {
         {u"\u4E2D", "\xE4\xB8\xAD", "?"},
     };
     for (const auto& testCase : cases) {
-        const FinPIVarStringUtf16 string(Units(testCase.text.c_str()));
+        const FinPIVarStringUtf16 string(FinPIUnits(testCase.text.c_str()));
         EXPECT_EQ(Bytes(string.ToUtf8().GetText()), Bytes(testCase.utf8.c_str()));
         EXPECT_EQ(Bytes(string.ToAnsi().GetText()), Bytes(testCase.ansi.c_str()));
     }

@@ -13,13 +13,6 @@
 
 namespace MenuFixture {
 
-inline const unsigned short* Units(const char16_t* text) {
-    return reinterpret_cast<const unsigned short*>(text);
-}
-inline LPCWSTR Wide(const std::u16string& text) {
-    return reinterpret_cast<LPCWSTR>(text.c_str());
-}
-
 // One menu item: a leaf (command identifier, text, MF_ flags), a separator, or a popup.
 struct Item {
     enum Kind { kLeaf, kSeparator, kPopup };
@@ -52,14 +45,14 @@ inline void AppendItems(HMENU menu, const std::vector<Item>& items) {
     for (const Item& item : items) {
         switch (item.kind) {
         case Item::kLeaf:
-            AppendMenuW(menu, item.flags, item.id, Wide(item.text));
+            AppendMenuW(menu, item.flags, item.id, FinPIWide(item.text.c_str()));
             break;
         case Item::kSeparator:
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             break;
         case Item::kPopup:
             AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(BuildPopup(item.items)),
-                        Wide(item.text));
+                        FinPIWide(item.text.c_str()));
             break;
         }
     }
@@ -93,8 +86,7 @@ inline std::string Narrow(const unsigned short* text) {
 
 inline std::string ItemText(HMENU menu, int position) {
     unsigned short text[FinPIMenuUtil::kItemTextUnits] = {};
-    GetMenuStringW(menu, position, reinterpret_cast<LPWSTR>(text), FinPIMenuUtil::kItemTextUnits,
-                   MF_BYPOSITION);
+    GetMenuStringW(menu, position, FinPIWide(text), FinPIMenuUtil::kItemTextUnits, MF_BYPOSITION);
     return Narrow(text);
 }
 

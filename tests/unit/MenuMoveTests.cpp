@@ -69,8 +69,8 @@ TEST(MoveItemByText, MovesTheNamedItemToTheEndWithItsIdentifierAndTheGivenText) 
     for (const MoveCase& c : cases) {
         const HMENU source = BuildPopup(ScriptItems());
         const HMENU destination = BuildPopup({Leaf(300, u"Existing")});
-        const bool moved =
-            FinPIMenuUtil::MoveItemByText(destination, Units(c.text), source, Units(c.replacement));
+        const bool moved = FinPIMenuUtil::MoveItemByText(destination, FinPIUnits(c.text), source,
+                                                         FinPIUnits(c.replacement));
         EXPECT_EQ(c.moved, moved) << c.name;
         EXPECT_EQ(c.source, Dump(source)) << c.name;
         EXPECT_EQ(c.destination, Dump(destination)) << c.name;
@@ -81,13 +81,13 @@ TEST(MoveItemByText, MovesTheNamedItemToTheEndWithItsIdentifierAndTheGivenText) 
 
 TEST(MoveItemByText, MoveWithinTheSameMenuGoesToItsEnd) {
     const HMENU source = BuildPopup(ScriptItems());
-    EXPECT_TRUE(FinPIMenuUtil::MoveItemByText(source, Units(u"Transpose"), source, nullptr));
+    EXPECT_TRUE(FinPIMenuUtil::MoveItemByText(source, FinPIUnits(u"Transpose"), source, nullptr));
     EXPECT_EQ("Transpose Down(202,checked,grayed), -, Sub{Deep Script(203)}, Fish && Chips(204), "
               "Transpose(201)",
               Dump(source));
     const HMENU sub = GetSubMenu(source, 2);
-    AppendMenuW(sub, MF_STRING, 205, Wide(u"Second"));
-    EXPECT_TRUE(FinPIMenuUtil::MoveItemByText(sub, Units(u"Deep Script"), source, nullptr));
+    AppendMenuW(sub, MF_STRING, 205, FinPIWide(u"Second"));
+    EXPECT_TRUE(FinPIMenuUtil::MoveItemByText(sub, FinPIUnits(u"Deep Script"), source, nullptr));
     EXPECT_EQ("Sub{Second(205), Deep Script(203)}", DumpItem(source, 2));
     DestroyMenu(source);
 }
@@ -96,9 +96,9 @@ TEST(MoveItemByText, ItemMovedIntoASubmenuOfTheSourceIsFoundAgain) {
     const HMENU source = BuildPopup(ScriptItems());
     const HMENU sub = GetSubMenu(source, 3);
     const HMENU destination = CreatePopupMenu();
-    ASSERT_TRUE(FinPIMenuUtil::MoveItemByText(sub, Units(u"Fish"), source, nullptr));
-    EXPECT_TRUE(
-        FinPIMenuUtil::MoveItemByText(destination, Units(u"Fish"), source, Units(u"Chips")));
+    ASSERT_TRUE(FinPIMenuUtil::MoveItemByText(sub, FinPIUnits(u"Fish"), source, nullptr));
+    EXPECT_TRUE(FinPIMenuUtil::MoveItemByText(destination, FinPIUnits(u"Fish"), source,
+                                              FinPIUnits(u"Chips")));
     EXPECT_EQ("Sub{Deep Script(203)}", DumpItem(source, 3));
     EXPECT_EQ("Chips(204)", Dump(destination));
     DestroyMenu(destination);
@@ -115,7 +115,7 @@ TEST(MoveItem, RefusesWhatIsNoLeafItem) {
         {source, 99}, // no such position
     };
     for (const MenuLocation& location : cases) {
-        EXPECT_FALSE(FinPIMenuUtil::MoveItem(location, destination, Units(u"New")))
+        EXPECT_FALSE(FinPIMenuUtil::MoveItem(location, destination, FinPIUnits(u"New")))
             << "position " << location.position;
         EXPECT_EQ(before, Dump(source));
         EXPECT_EQ(0, GetMenuItemCount(destination));
@@ -160,7 +160,7 @@ TEST(PruneEmptiedMenus, RemovesOnlyTouchedMenusLeftEmptyThatHaveAParentBelowTheB
         MenuBarWindow host(PruneBar());
         if (c.pinToPlugins) {
             ASSERT_NE(nullptr,
-                      FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"Keep")).menu);
+                      FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"Keep")).menu);
         }
         HMENU menu = host.Bar();
         for (int position : c.menuPath)
@@ -187,7 +187,8 @@ TEST(PruneEmptiedMenus, LevelThatMovesEverythingOutRemovesItsSourceMenu) {
     {
         TouchedMenus touched;
         for (const char16_t* line : {u"Script A", u"Script B"}) {
-            ASSERT_TRUE(FinPIMenuUtil::MoveItemByText(destination, Units(line), source, nullptr));
+            ASSERT_TRUE(
+                FinPIMenuUtil::MoveItemByText(destination, FinPIUnits(line), source, nullptr));
             touched[source] = true;
         }
         EXPECT_EQ("Plug-ins{Kite Lua{}, Other(100)}, Scripts{Script A(201), Script B(202)}",
@@ -217,9 +218,9 @@ TEST(PruneEmptiedMenus, OnePassInHandleOrderRemovesAnEmptiedParentOnlyWhenItCome
         const HMENU higher = firstLower ? second : first;
         const HMENU child = c.childHandleLower ? lower : higher;
         const HMENU parent = c.childHandleLower ? higher : lower;
-        AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(child), Wide(u"Child"));
+        AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(child), FinPIWide(u"Child"));
         AppendMenuW(host.Submenu({5}), MF_POPUP, reinterpret_cast<UINT_PTR>(parent),
-                    Wide(u"Parent"));
+                    FinPIWide(u"Parent"));
         {
             TouchedMenus touched;
             touched[child] = true;

@@ -41,7 +41,8 @@ TEST(MenuTextMatch, ItemTextsNamedByTheirBeginningWithMnemonicsPassedOver) {
         {"empty text matches no search", u"", u"T", false},
     };
     for (const TextMatchCase& c : cases)
-        EXPECT_EQ(c.matches, FinPIMenuUtil::TextMatches(Units(c.itemText), Units(c.search)))
+        EXPECT_EQ(c.matches,
+                  FinPIMenuUtil::TextMatches(FinPIUnits(c.itemText), FinPIUnits(c.search)))
             << c.name;
 }
 
@@ -77,7 +78,7 @@ TEST(FindItemInMenu, FindsTheFirstMatchingLeafDepthFirst) {
         HMENU expected = menu;
         for (int position : c.menuPath)
             expected = GetSubMenu(expected, position);
-        const MenuLocation found = FinPIMenuUtil::FindItemInMenu(menu, Units(c.search));
+        const MenuLocation found = FinPIMenuUtil::FindItemInMenu(menu, FinPIUnits(c.search));
         EXPECT_EQ(expected, found.menu) << c.name;
         EXPECT_EQ(c.position, found.position) << c.name;
     }
@@ -99,7 +100,7 @@ TEST(FindItemInMenu, ReportsNotFoundWithNullMenuAndPositionZero) {
         {"no menu", nullptr, u""},
     };
     for (const auto& c : cases) {
-        const MenuLocation found = FinPIMenuUtil::FindItemInMenu(c.menu, Units(c.search));
+        const MenuLocation found = FinPIMenuUtil::FindItemInMenu(c.menu, FinPIUnits(c.search));
         EXPECT_EQ(nullptr, found.menu) << c.name;
         EXPECT_EQ(0, found.position) << c.name;
     }
@@ -122,7 +123,8 @@ TEST(FindItemInMenu, ComparesOnlyTheFirst1022CharactersOfAnItem) {
         {"a search text of 1022 characters can match", std::u16string(1022, u'a'), 1},
     };
     for (const auto& c : cases) {
-        const MenuLocation found = FinPIMenuUtil::FindItemInMenu(menu, Units(c.search.c_str()));
+        const MenuLocation found =
+            FinPIMenuUtil::FindItemInMenu(menu, FinPIUnits(c.search.c_str()));
         EXPECT_EQ(c.position < 0 ? nullptr : menu, found.menu) << c.name;
         EXPECT_EQ(c.position < 0 ? 0 : c.position, found.position) << c.name;
     }
@@ -161,7 +163,8 @@ std::vector<Item> FinaleBar() {
 
 TEST(FindItemInMainMenu, FindsItemsBelowTheBarFromPositionFive) {
     MenuBarWindow host(FinaleBar());
-    const MenuLocation found = FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"Deep"));
+    const MenuLocation found =
+        FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"Deep"));
     EXPECT_EQ(host.Submenu({6, 1}), found.menu);
     EXPECT_EQ(0, found.position);
 }
@@ -171,7 +174,8 @@ TEST(FindItemInMainMenu, NeverLooksBelowTheFirstFiveBarMenus) {
         std::vector<Item> bar = FinaleBar();
         bar[hidden].items.push_back(Popup(u"Hidden sub", {Leaf(42, u"Hidden item")}));
         MenuBarWindow host(bar);
-        EXPECT_EQ(nullptr, FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"Hidden")).menu)
+        EXPECT_EQ(nullptr,
+                  FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"Hidden")).menu)
             << "bar position " << hidden;
         EXPECT_EQ(nullptr, FinPIMenuUtil::FindSubmenuParentInMainMenu(host.Window(),
                                                                       host.Submenu({hidden, 1}))
@@ -182,10 +186,10 @@ TEST(FindItemInMainMenu, NeverLooksBelowTheFirstFiveBarMenus) {
 
 TEST(FindItemInMainMenu, BarOfFiveMenusOrNoBarFindsNothing) {
     MenuBarWindow five(FillerMenus());
-    EXPECT_EQ(nullptr, FinPIMenuUtil::FindItemInMainMenu(five.Window(), Units(u"")).menu);
+    EXPECT_EQ(nullptr, FinPIMenuUtil::FindItemInMainMenu(five.Window(), FinPIUnits(u"")).menu);
 
     const HWND bare = TestPlatform::CreateTestWindow();
-    EXPECT_EQ(nullptr, FinPIMenuUtil::FindItemInMainMenu(bare, Units(u"")).menu);
+    EXPECT_EQ(nullptr, FinPIMenuUtil::FindItemInMainMenu(bare, FinPIUnits(u"")).menu);
     TestPlatform::DestroyTestWindow(bare);
 }
 
@@ -194,7 +198,8 @@ TEST(FindItemInMainMenu, LeafItemsOfTheBarAreNotCompared) {
     bar.push_back(Leaf(500, u"Target on the bar"));
     bar.push_back(Popup(u"Six", {Leaf(601, u"Target in six")}));
     MenuBarWindow host(bar);
-    const MenuLocation found = FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"Target"));
+    const MenuLocation found =
+        FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"Target"));
     EXPECT_EQ(host.Submenu({6}), found.menu);
     EXPECT_EQ(0, found.position);
 }
@@ -212,30 +217,34 @@ TEST(FindSubmenuParentInMainMenu, FindsParentsBelowTheBarButNeverATopLevelMenu) 
 TEST(RememberedTopMenu, FirstSuccessPinsEveryLaterMainMenuSearch) {
     MenuBarWindow host(FinaleBar());
     EXPECT_EQ(nullptr, FinPIMenuUtil::RememberedTopMenu(host.Bar()));
-    EXPECT_EQ(nullptr, FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"Missing")).menu);
+    EXPECT_EQ(nullptr,
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"Missing")).menu);
     EXPECT_EQ(nullptr, FinPIMenuUtil::RememberedTopMenu(host.Bar()));
 
     EXPECT_EQ(host.Submenu({7}),
-              FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In seven")).menu);
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"In seven")).menu);
     EXPECT_EQ(host.Submenu({7}), FinPIMenuUtil::RememberedTopMenu(host.Bar()));
 
-    EXPECT_EQ(nullptr, FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In six")).menu);
+    EXPECT_EQ(nullptr,
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"In six")).menu);
     EXPECT_EQ(nullptr,
               FinPIMenuUtil::FindSubmenuParentInMainMenu(host.Window(), host.Submenu({6, 1})).menu);
     EXPECT_EQ(host.Submenu({7}),
-              FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In seven")).menu);
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"In seven")).menu);
 }
 
 TEST(RememberedTopMenu, RemovedBarItemMakesTheNextSearchScanAndRememberAnew) {
     MenuBarWindow host(FinaleBar());
-    ASSERT_NE(nullptr, FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In seven")).menu);
+    ASSERT_NE(nullptr,
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"In seven")).menu);
     DeleteMenu(host.Bar(), 7, MF_BYPOSITION);
     EXPECT_EQ(nullptr, FinPIMenuUtil::RememberedTopMenu(host.Bar()));
 
     EXPECT_EQ(host.Submenu({6}),
-              FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In six")).menu);
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"In six")).menu);
     EXPECT_EQ(host.Submenu({6}), FinPIMenuUtil::RememberedTopMenu(host.Bar()));
-    EXPECT_EQ(nullptr, FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In five")).menu);
+    EXPECT_EQ(nullptr,
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"In five")).menu);
 }
 
 TEST(RememberedTopMenu, ParentSearchPinsItemSearchesToo) {
@@ -243,7 +252,8 @@ TEST(RememberedTopMenu, ParentSearchPinsItemSearchesToo) {
     ASSERT_NE(nullptr,
               FinPIMenuUtil::FindSubmenuParentInMainMenu(host.Window(), host.Submenu({6, 1})).menu);
     EXPECT_EQ(host.Submenu({6}), FinPIMenuUtil::RememberedTopMenu(host.Bar()));
-    EXPECT_EQ(nullptr, FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In seven")).menu);
+    EXPECT_EQ(nullptr,
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"In seven")).menu);
 }
 
 TEST(RememberedTopMenu, BarItemWithIdentifierZeroIsNeverRemembered) {
@@ -256,11 +266,11 @@ TEST(RememberedTopMenu, BarItemWithIdentifierZeroIsNeverRemembered) {
     ASSERT_EQ(host.Submenu({7}), GetSubMenu(host.Bar(), 7));
 
     EXPECT_EQ(host.Submenu({7}),
-              FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In seven")).menu);
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"In seven")).menu);
     EXPECT_EQ(nullptr, FinPIMenuUtil::RememberedTopMenu(host.Bar()));
     // Every later search scans the bar again, so the other top-level menus stay searchable.
     EXPECT_EQ(host.Submenu({6}),
-              FinPIMenuUtil::FindItemInMainMenu(host.Window(), Units(u"In six")).menu);
+              FinPIMenuUtil::FindItemInMainMenu(host.Window(), FinPIUnits(u"In six")).menu);
     EXPECT_EQ(host.Submenu({6}), FinPIMenuUtil::RememberedTopMenu(host.Bar()));
 }
 

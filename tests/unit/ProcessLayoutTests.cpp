@@ -46,7 +46,7 @@ std::string BarWithoutKiteLua(const std::string& added) {
     return "&Plug-ins{Other plug-in...(500), " + kTern + "}, " + kHelp + added;
 }
 
-const FinPIVarStringUtf16 kKiteLua(Units(u"Kite Lua"));
+const FinPIVarStringUtf16 kKiteLua(FinPIUnits(u"Kite Lua"));
 
 // Applies `layout` to the Kite Lua menu, as the start routine does once it has found it.
 short Apply(MenuBarWindow& window, const std::string& layout) {

@@ -24,10 +24,6 @@ const unsigned char kUntouchedByte = 0x23;
 const UINT kNoItem = 0xFFFFFFFF;
 const HMENU kBogusMenu = reinterpret_cast<HMENU>(0x12345);
 
-LPCWSTR Wide(const std::u16string& text) {
-    return reinterpret_cast<LPCWSTR>(text.c_str());
-}
-
 std::u16string Text(const WCHAR* units, size_t count) {
     return std::u16string(units, units + count);
 }
@@ -59,7 +55,7 @@ std::u16string MenuString(HMENU menu, UINT item, UINT flags) {
 TEST(Win32MenuCount, CountsItemsAndAnswersMinusOneForWhatIsNoMenu) {
     const OwnedMenu filled = NewPopup();
     for (UINT id = 1; id <= 3; ++id)
-        AppendMenuW(filled.get(), MF_STRING, id, Wide(u"item"));
+        AppendMenuW(filled.get(), MF_STRING, id, FinPIWide(u"item"));
     const OwnedMenu empty = NewPopup();
     const HWND window = TestPlatform::CreateTestWindow();
     const struct {
@@ -109,7 +105,8 @@ TEST(Win32MenuCount, IsMenuFailsWithInvalidMenuHandleForWhatIsNoMenu) {
 TEST(Win32MenuPopup, APopupItemBearsItsSubmenuHandleCutTo32BitsAsIdentifier) {
     const OwnedMenu bar(CreateMenu());
     const HMENU popup = CreatePopupMenu();
-    ASSERT_TRUE(AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(u"&Sub")));
+    ASSERT_TRUE(
+        AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup), FinPIWide(u"&Sub")));
 
     EXPECT_EQ(reinterpret_cast<UINT_PTR>(popup) >> 32, 0u) << "menu handles fit in 32 bits";
     MENUITEMINFOW info = {};
@@ -127,8 +124,8 @@ TEST(Win32MenuPopup, TheSamePopupMayBeAppendedTwice) {
     const OwnedMenu bar(CreateMenu());
     const HMENU popup = CreatePopupMenu();
     const UINT_PTR id = reinterpret_cast<UINT_PTR>(popup);
-    EXPECT_TRUE(AppendMenuW(bar.get(), MF_POPUP, id, Wide(u"first")));
-    EXPECT_TRUE(AppendMenuW(bar.get(), MF_POPUP, id, Wide(u"second")));
+    EXPECT_TRUE(AppendMenuW(bar.get(), MF_POPUP, id, FinPIWide(u"first")));
+    EXPECT_TRUE(AppendMenuW(bar.get(), MF_POPUP, id, FinPIWide(u"second")));
     EXPECT_EQ(GetMenuItemCount(bar.get()), 2);
     EXPECT_EQ(GetSubMenu(bar.get(), 0), popup);
     EXPECT_EQ(GetSubMenu(bar.get(), 1), popup);
@@ -137,9 +134,9 @@ TEST(Win32MenuPopup, TheSamePopupMayBeAppendedTwice) {
 TEST(Win32MenuPopup, SubmenuAndIdentifierByPosition) {
     const OwnedMenu menu = NewPopup();
     const HMENU popup = CreatePopupMenu();
-    AppendMenuW(menu.get(), MF_STRING, 42, Wide(u"leaf"));
+    AppendMenuW(menu.get(), MF_STRING, 42, FinPIWide(u"leaf"));
     AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(u"popup"));
+    AppendMenuW(menu.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup), FinPIWide(u"popup"));
     AppendMenuW(menu.get(), MF_SEPARATOR, 77, nullptr);
     const struct {
         const char* name;
@@ -206,11 +203,13 @@ TEST(Win32MenuState, TypeAndStateAsAppended) {
         if (c.submenuItems >= 0) {
             const HMENU submenu = CreatePopupMenu();
             for (int index = 0; index < c.submenuItems; ++index)
-                AppendMenuW(submenu, MF_STRING, 100 + index, Wide(u"inner"));
+                AppendMenuW(submenu, MF_STRING, 100 + index, FinPIWide(u"inner"));
             id = reinterpret_cast<UINT_PTR>(submenu);
         }
         const std::u16string text = c.text ? c.text : u"";
-        ASSERT_TRUE(AppendMenuW(menu.get(), c.flags, id, c.text ? Wide(text) : nullptr)) << c.name;
+        ASSERT_TRUE(
+            AppendMenuW(menu.get(), c.flags, id, c.text ? FinPIWide(text.c_str()) : nullptr))
+            << c.name;
 
         MENUITEMINFOW info = {};
         info.cbSize = sizeof info;
@@ -226,7 +225,7 @@ TEST(Win32MenuState, TypeAndStateAsAppended) {
 TEST(Win32MenuState, APopupWhoseSubmenuIsDestroyedHasNoStateButKeepsItsHandle) {
     const OwnedMenu menu = NewPopup();
     const HMENU submenu = CreatePopupMenu();
-    AppendMenuW(menu.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), Wide(u"p"));
+    AppendMenuW(menu.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), FinPIWide(u"p"));
     DestroyMenu(submenu);
     SetLastError(kUntouchedError);
     EXPECT_EQ(GetMenuState(menu.get(), 0, MF_BYPOSITION), kNoItem);
@@ -237,7 +236,7 @@ TEST(Win32MenuState, APopupWhoseSubmenuIsDestroyedHasNoStateButKeepsItsHandle) {
 
 TEST(Win32MenuState, StateOfWhatCannotBeFoundIsMinusOne) {
     const OwnedMenu menu = NewPopup();
-    AppendMenuW(menu.get(), MF_STRING, 5, Wide(u"x"));
+    AppendMenuW(menu.get(), MF_STRING, 5, FinPIWide(u"x"));
     const struct {
         const char* name;
         HMENU menu;
@@ -334,7 +333,7 @@ TEST(Win32MenuString, CutsTheTextToTheBufferAndAlwaysTerminatesIt) {
     };
     for (const auto& c : cases) {
         const OwnedMenu menu = NewPopup();
-        AppendMenuW(menu.get(), MF_STRING, 1, Wide(c.text));
+        AppendMenuW(menu.get(), MF_STRING, 1, FinPIWide(c.text.c_str()));
         EXPECT_EQ(ReadMenuString(menu.get(), 0, c.maxCount, c.nullBuffer, MF_BYPOSITION),
                   c.expected)
             << c.name;
@@ -344,7 +343,7 @@ TEST(Win32MenuString, CutsTheTextToTheBufferAndAlwaysTerminatesIt) {
 TEST(Win32MenuString, SeparatorsHaveNoTextAndMissingItemsFailWithItemNotFound) {
     const OwnedMenu menu = NewPopup();
     AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu.get(), MF_SEPARATOR, 0, Wide(u"septext"));
+    AppendMenuW(menu.get(), MF_SEPARATOR, 0, FinPIWide(u"septext"));
     AppendMenuW(menu.get(), MF_STRING, 9, nullptr);
     const struct {
         const char* name;
@@ -375,7 +374,7 @@ TEST(Win32MenuString, SeparatorsHaveNoTextAndMissingItemsFailWithItemNotFound) {
 
 TEST(Win32MenuItemInfo, AcceptsOnlyTheRecordSizesWithAndWithoutTheBitmapField) {
     const OwnedMenu menu = NewPopup();
-    AppendMenuW(menu.get(), MF_STRING, 7, Wide(u"x"));
+    AppendMenuW(menu.get(), MF_STRING, 7, FinPIWide(u"x"));
     const struct {
         UINT size;
         BOOL accepted;
@@ -401,7 +400,7 @@ TEST(Win32MenuItemInfo, AcceptsOnlyTheRecordSizesWithAndWithoutTheBitmapField) {
 
 TEST(Win32MenuItemInfo, TheOldTypeMaskMayNotBeMixedWithTheMasksThatSplitItUp) {
     const OwnedMenu menu = NewPopup();
-    AppendMenuW(menu.get(), MF_STRING, 7, Wide(u"x"));
+    AppendMenuW(menu.get(), MF_STRING, 7, FinPIWide(u"x"));
     const struct {
         const char* name;
         UINT mask;
@@ -429,7 +428,8 @@ TEST(Win32MenuItemInfo, TheOldTypeMaskMayNotBeMixedWithTheMasksThatSplitItUp) {
 TEST(Win32MenuItemInfo, FillsOnlyWhatTheMaskAsksForAndAlwaysClearsTheSubmenu) {
     const OwnedMenu menu = NewPopup();
     const HMENU submenu = CreatePopupMenu();
-    AppendMenuW(menu.get(), MF_POPUP | MF_CHECKED, reinterpret_cast<UINT_PTR>(submenu), Wide(u"p"));
+    AppendMenuW(menu.get(), MF_POPUP | MF_CHECKED, reinterpret_cast<UINT_PTR>(submenu),
+                FinPIWide(u"p"));
     const UINT submenuId = UINT(reinterpret_cast<UINT_PTR>(submenu));
     const struct {
         const char* name;
@@ -461,7 +461,7 @@ TEST(Win32MenuItemInfo, FillsOnlyWhatTheMaskAsksForAndAlwaysClearsTheSubmenu) {
 
 TEST(Win32MenuItemInfo, AMissingItemFailsWithItemNotFoundAndLeavesTheRecordAlone) {
     const OwnedMenu menu = NewPopup();
-    AppendMenuW(menu.get(), MF_STRING, 7, Wide(u"x"));
+    AppendMenuW(menu.get(), MF_STRING, 7, FinPIWide(u"x"));
     const struct {
         const char* name;
         HMENU menu;
@@ -508,11 +508,12 @@ std::ostream& operator<<(std::ostream& out, const TextQuery& q) {
 TEST(Win32MenuItemInfo, TheWideTextQueryReportsTheLengthInCch) {
     const std::u16string longText(2000, u'L');
     const OwnedMenu menu = NewPopup();
-    AppendMenuW(menu.get(), MF_STRING, 1, Wide(u"Hello"));
+    AppendMenuW(menu.get(), MF_STRING, 1, FinPIWide(u"Hello"));
     AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu.get(), MF_STRING, 2, Wide(u""));
-    AppendMenuW(menu.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), Wide(u"Sub"));
-    AppendMenuW(menu.get(), MF_STRING, 3, Wide(longText));
+    AppendMenuW(menu.get(), MF_STRING, 2, FinPIWide(u""));
+    AppendMenuW(menu.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()),
+                FinPIWide(u"Sub"));
+    AppendMenuW(menu.get(), MF_STRING, 3, FinPIWide(longText.c_str()));
     const std::u16string nul(1, u'\0');
     const struct {
         const char* name;
@@ -553,7 +554,7 @@ TEST(Win32MenuItemInfo, TheWideTextQueryReportsTheLengthInCch) {
 
 TEST(Win32MenuItemInfo, TheAnsiTextQueryConvertsWithBestFitAndFillsTheBufferWhenCut) {
     const OwnedMenu menu = NewPopup();
-    AppendMenuW(menu.get(), MF_STRING, 1, Wide(u"men\u00FAs \u0141 \u4E2D"));
+    AppendMenuW(menu.get(), MF_STRING, 1, FinPIWide(u"men\u00FAs \u0141 \u4E2D"));
     const std::string converted = "men\xFAs L ?";
     const struct {
         const char* name;
@@ -672,7 +673,7 @@ private:
             switch (node.kind) {
             case Node::kLeaf:
                 AppendMenuW(menu, MF_STRING, node.idOf.empty() ? node.id : IdOf(node.idOf),
-                            Wide(text));
+                            FinPIWide(text.c_str()));
                 break;
             case Node::kSeparator:
                 AppendMenuW(menu, MF_SEPARATOR, node.id, nullptr);
@@ -680,11 +681,11 @@ private:
             case Node::kPopup:
                 Append(popups_.at(node.text), node.items);
                 AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popups_.at(node.text)),
-                            Wide(text));
+                            FinPIWide(text.c_str()));
                 break;
             case Node::kPopupAgain:
                 AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popups_.at(node.idOf)),
-                            Wide(text));
+                            FinPIWide(text.c_str()));
                 break;
             }
         }
@@ -838,9 +839,9 @@ TEST(Win32MenuDelete, DeletingAPopupItemDestroysItsSubmenuAndRemovingKeepsIt) {
     for (const auto& c : cases) {
         const OwnedMenu bar(CreateMenu());
         const HMENU submenu = CreatePopupMenu();
-        AppendMenuW(submenu, MF_STRING, 500, Wide(u"inner"));
-        AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), Wide(u"sub"));
-        AppendMenuW(bar.get(), MF_STRING, 600, Wide(u"last"));
+        AppendMenuW(submenu, MF_STRING, 500, FinPIWide(u"inner"));
+        AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), FinPIWide(u"sub"));
+        AppendMenuW(bar.get(), MF_STRING, 600, FinPIWide(u"last"));
         SetLastError(kUntouchedError);
         EXPECT_EQ(c.call(bar.get(), submenu), c.result) << c.name;
         EXPECT_EQ(GetLastError(), kUntouchedError) << c.name;
@@ -849,7 +850,7 @@ TEST(Win32MenuDelete, DeletingAPopupItemDestroysItsSubmenuAndRemovingKeepsIt) {
         if (c.submenuLives && GetMenuItemCount(bar.get()) == 1) {
             EXPECT_EQ(GetMenuItemCount(submenu), 1) << c.name;
             EXPECT_TRUE(AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(submenu),
-                                    Wide(u"again")))
+                                    FinPIWide(u"again")))
                 << c.name;
         }
     }
@@ -859,9 +860,9 @@ TEST(Win32MenuDelete, DestroyingAMenuDestroysItsSubmenusAndOnlyOnce) {
     const HMENU parent = CreatePopupMenu();
     const HMENU child = CreatePopupMenu();
     const HMENU grandchild = CreatePopupMenu();
-    AppendMenuW(grandchild, MF_STRING, 1, Wide(u"g"));
-    AppendMenuW(child, MF_POPUP, reinterpret_cast<UINT_PTR>(grandchild), Wide(u"grandchild"));
-    AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(child), Wide(u"child"));
+    AppendMenuW(grandchild, MF_STRING, 1, FinPIWide(u"g"));
+    AppendMenuW(child, MF_POPUP, reinterpret_cast<UINT_PTR>(grandchild), FinPIWide(u"grandchild"));
+    AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(child), FinPIWide(u"child"));
 
     EXPECT_TRUE(DestroyMenu(parent));
     for (HMENU menu : {parent, child, grandchild})
@@ -875,7 +876,7 @@ TEST(Win32MenuDelete, DestroyingAMenuDestroysItsSubmenusAndOnlyOnce) {
 TEST(Win32MenuDelete, AppendingToWhatIsNoMenuFailsQuietly) {
     for (HMENU menu : {HMENU(nullptr), kBogusMenu, DestroyedMenu()}) {
         SetLastError(kUntouchedError);
-        EXPECT_FALSE(AppendMenuW(menu, MF_STRING, 1, Wide(u"x")));
+        EXPECT_FALSE(AppendMenuW(menu, MF_STRING, 1, FinPIWide(u"x")));
         EXPECT_EQ(GetLastError(), kUntouchedError);
     }
 }
@@ -885,7 +886,7 @@ TEST(Win32MenuDelete, AppendingToWhatIsNoMenuFailsQuietly) {
 TEST(Win32MenuBar, AWindowCarriesTheMenuBarThatSetMenuGivesIt) {
     const HWND window = TestPlatform::CreateTestWindow();
     const HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_STRING, 1, Wide(u"&File"));
+    AppendMenuW(bar, MF_STRING, 1, FinPIWide(u"&File"));
 
     EXPECT_EQ(GetMenu(window), nullptr);
     EXPECT_TRUE(DrawMenuBar(window)) << "a window without a menu bar";

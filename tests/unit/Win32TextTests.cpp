@@ -21,10 +21,6 @@ namespace {
 const DWORD kUntouchedError = 0xBEEF;
 const WCHAR kUntouchedUnit = 0x2323;
 
-LPCWSTR Wide(const std::u16string& text) {
-    return reinterpret_cast<LPCWSTR>(text.c_str());
-}
-
 std::u16string Text(const WCHAR* units, size_t count) {
     return std::u16string(units, units + count);
 }
@@ -37,7 +33,7 @@ std::u16string Text(const WCHAR* units) {
 class WindowsName {
 public:
     explicit WindowsName(const std::string& ascii) : units_(ascii.begin(), ascii.end()) {}
-    operator LPCWSTR() const { return Wide(units_); }
+    operator LPCWSTR() const { return FinPIWide(units_.c_str()); }
 
 private:
     std::u16string units_;
@@ -165,11 +161,12 @@ NarrowResult ToNarrow(UINT codePage, DWORD flags, const std::u16string& text,
     BOOL used = 77;
     SetLastError(kUntouchedError);
     const int length = static_cast<int>(text.size());
-    const int queried = WideCharToMultiByte(codePage, flags, Wide(text), length, nullptr, 0,
-                                            defaultChar, reportDefault ? &used : nullptr);
+    const int queried =
+        WideCharToMultiByte(codePage, flags, FinPIWide(text.c_str()), length, nullptr, 0,
+                            defaultChar, reportDefault ? &used : nullptr);
     const int converted =
-        WideCharToMultiByte(codePage, flags, Wide(text), length, buffer, sizeof buffer, defaultChar,
-                            reportDefault ? &used : nullptr);
+        WideCharToMultiByte(codePage, flags, FinPIWide(text.c_str()), length, buffer, sizeof buffer,
+                            defaultChar, reportDefault ? &used : nullptr);
     return {queried, converted, GetLastError(),
             std::string(buffer, converted > 0 ? size_t(converted) : 0), used};
 }
@@ -257,13 +254,16 @@ TEST(WideCharToMultiByte, AnsiTakesTheCallersDefaultCharacter) {
 TEST(WideCharToMultiByte, CountsAndRefusesLikeWindows) {
     char buffer[4];
     SetLastError(kUntouchedError);
-    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, Wide(u"abc"), -1, nullptr, 0, nullptr, nullptr), 4);
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, FinPIWide(u"abc"), -1, nullptr, 0, nullptr, nullptr),
+              4);
     EXPECT_EQ(GetLastError(), kUntouchedError);
-    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, Wide(u"abc"), -1, buffer, 3, nullptr, nullptr), 0);
+    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, FinPIWide(u"abc"), -1, buffer, 3, nullptr, nullptr),
+              0);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));
-    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, Wide(u"abc"), 0, buffer, 4, nullptr, nullptr), 0);
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, FinPIWide(u"abc"), 0, buffer, 4, nullptr, nullptr), 0);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
-    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, Wide(u"abc"), -1, buffer, 4, nullptr, nullptr), 4);
+    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, FinPIWide(u"abc"), -1, buffer, 4, nullptr, nullptr),
+              4);
     EXPECT_STREQ(buffer, "abc");
 }
 
@@ -545,8 +545,8 @@ std::string Lowercase(const std::u16string& text) {
 TEST_F(FileCalls, TempFileNamesAreNewEmptyFilesWithAHexNumber) {
     WCHAR first[MAX_PATH];
     WCHAR second[MAX_PATH];
-    const UINT one = GetTempFileNameW(Wide(u"."), Wide(u"klmtest"), 0, first);
-    const UINT two = GetTempFileNameW(Wide(u"."), Wide(u"klm"), 0, second);
+    const UINT one = GetTempFileNameW(FinPIWide(u"."), FinPIWide(u"klmtest"), 0, first);
+    const UINT two = GetTempFileNameW(FinPIWide(u"."), FinPIWide(u"klm"), 0, second);
     ASSERT_NE(one, 0u);
     ASSERT_NE(two, 0u);
     char expected[32];
@@ -602,7 +602,7 @@ const FileCallFailure kFileCallFailures[] = {
      [] {
          WCHAR name[MAX_PATH];
          return BOOL(
-             GetTempFileNameW(WindowsName("Win32TextTests-missing"), Wide(u"klm"), 0, name));
+             GetTempFileNameW(WindowsName("Win32TextTests-missing"), FinPIWide(u"klm"), 0, name));
      },
      ERROR_DIRECTORY},
 };
@@ -622,11 +622,11 @@ TEST_F(FileCalls, ReportWhatIsMissing) {
 TEST_F(TextFiles, ANameOutsideTheAnsiCodePageOpensByItsUtf16Path) {
     const std::u16string name = u"Win32TextTests-\u0141\u00F3d\u017A \u97F3\u697D.txt";
     {
-        FinPIPlatform::TextOutputFile output(Wide(name));
+        FinPIPlatform::TextOutputFile output(FinPIWide(name.c_str()));
         ASSERT_TRUE(output.is_open());
         output << "a\nb\rc\n";
     }
-    FinPIPlatform::TextInputFile input(Wide(name));
+    FinPIPlatform::TextInputFile input(FinPIWide(name.c_str()));
     ASSERT_TRUE(input.is_open());
     std::vector<std::string> lines;
     std::string line;
@@ -637,11 +637,11 @@ TEST_F(TextFiles, ANameOutsideTheAnsiCodePageOpensByItsUtf16Path) {
 
     errno = 0;
     SetLastError(kUntouchedError);
-    FinPIPlatform::TextInputFile ansiForm(Wide(u"Win32TextTests-?\u00F3d? ??.txt"));
+    FinPIPlatform::TextInputFile ansiForm(FinPIWide(u"Win32TextTests-?\u00F3d? ??.txt"));
     EXPECT_FALSE(ansiForm.is_open());
     EXPECT_EQ(errno, EINVAL);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
-    EXPECT_TRUE(DeleteFileW(Wide(name)));
+    EXPECT_TRUE(DeleteFileW(FinPIWide(name.c_str())));
 }
 
 // Characters that no name may hold make every file call fail with ERROR_INVALID_NAME, and the

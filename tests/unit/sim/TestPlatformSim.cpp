@@ -12,8 +12,7 @@ namespace TestPlatform {
 void UseTestModule() {
     WCHAR name[1024];
     const DWORD length = GetModuleFileNameW(nullptr, name, 1024);
-    HostState::moduleHandle =
-        SimWin::RegisterModule(std::u16string(reinterpret_cast<const char16_t*>(name), length));
+    HostState::moduleHandle = SimWin::RegisterModule(std::u16string(FinPIChars(name), length));
     SetLanguage(LANG_ENGLISH);
 }
 

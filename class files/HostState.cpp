@@ -6,7 +6,5 @@ HINSTANCE moduleHandle = nullptr;
 // A host that never announces its version passes every version test.
 uint32_t hostVersion = 0x1A100000;
 HWND hostWindow = nullptr;
-UINT_PTR timerId = 0;
-StartRoutine pendingStart = nullptr;
 
 } // namespace HostState

@@ -1,3 +1,0 @@
-#include "LayoutObserver.h"
-
-LayoutObserver* LayoutObserver::installed_ = nullptr;

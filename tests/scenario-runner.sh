@@ -1,0 +1,70 @@
+# Shell functions that the two scenario runners share, tests/scenarios/run.sh (menuhost) and
+# tests/checker/run.sh (KiteLuaMenuCheck): which build's program runs and how, the comparison
+# of what it printed with what a scenario expects, and the tally. Sourced, not run.
+
+# Reads "native|windows PROGRAM [NAME-GLOB]" into build, program and filter; shows the usage
+# for anything else. The Windows build's program runs under Wine, which needs a display.
+scenario_arguments() { # PROGRAM-NAME ARGUMENT...
+    local name=$1
+    shift
+    if [[ $# -lt 2 || ($1 != native && $1 != windows) ]] || ! program=$(realpath "$2"); then
+        echo "usage: $0 native|windows $name [NAME-GLOB]" >&2
+        exit 2
+    fi
+    build=$1
+    filter=${3:-*}
+    # The command that runs the program, so that a run in the background is the program itself.
+    program_command=("$program")
+    if [[ $build == windows ]]; then
+        program_command=(wine "$program")
+        : "${DISPLAY:?the Windows build needs a display for its windows and dialogs: set DISPLAY}"
+        export WINEDEBUG=${WINEDEBUG:--all}
+    fi
+}
+
+run_program() { # ARGUMENT...
+    "${program_command[@]}" "$@"
+}
+
+# A file of the program's output without Wine's own notices, which are not the program's.
+without_wine_notices() { # FILE
+    if [[ $build == windows ]]; then
+        grep -v '^wine: ' "$1"
+    else
+        cat "$1"
+    fi
+}
+
+# Shows the first differences, if any, and fails when there are some.
+compare() { # NAME EXPECTED ACTUAL
+    local differences
+    differences=$(diff -u --text --label "expected-$1" --label "$1" "$2" "$3") && return 0
+    printf '%s\n' "$differences" | head -n 60
+    return 1
+}
+
+passed=0
+failed=0
+
+# Runs the check of one scenario whose name the filter matches: prints PASS, or FAIL and what
+# the check reported.
+run_scenario() { # NAME CHECK-COMMAND...
+    local name=$1 report
+    shift
+    # shellcheck disable=SC2053
+    [[ $name == $filter ]] || return 0
+    if report=$("$@" 2>&1); then
+        echo "PASS $name"
+        passed=$((passed + 1))
+    else
+        echo "FAIL $name"
+        printf '%s\n' "$report"
+        failed=$((failed + 1))
+    fi
+}
+
+# The tally; fails when a scenario failed or none ran.
+finish_scenarios() {
+    echo "$passed passed, $failed failed"
+    [[ $failed -eq 0 && $passed -gt 0 ]]
+}
