@@ -16,8 +16,6 @@
 #include "WatchLoop.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,10 +36,8 @@ std::string At(const std::string& path, int line) {
 }
 
 bool ReadMenuFile(const std::string& path, std::vector<MenuFileLine>& items, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(file)),
-                              std::istreambuf_iterator<char>());
-    if (!file.is_open() || file.bad()) {
+    std::string content;
+    if (!CheckerPlatform::ReadWholeFile(path, content)) {
         error = path + ": cannot read the menu file";
         return false;
     }
@@ -147,7 +143,7 @@ int RunAsAsked(const CheckOptions& options) {
 
 int main(int argc, char** argv) {
     CheckerPlatform::Start();
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = CheckerPlatform::Arguments(argc, argv);
     CheckOptions options;
     std::string error;
     if (!ParseCheckOptions(args, options, error)) {

@@ -8,12 +8,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace CheckerPlatform {
 
 // Standard output and error written byte for byte, and the program's own string table; first
 // thing, so that even a usage message ends its lines as on the other build.
 void Start();
+// The command line's arguments, as UTF-8: on Windows read as UTF-16, so that a file name
+// outside the ANSI code page arrives whole.
+std::vector<std::string> Arguments(int argc, char** argv);
 // The string table's language: Spanish or English.
 void SetLanguage(bool spanish);
 // A window to carry the menu bar, as Finale's main window does; null if none can be made.
@@ -21,8 +25,10 @@ HWND CreateHostWindow();
 // Takes the menu bar down with the window, so that checking again and again leaves nothing.
 void DestroyHostWindow(HWND window);
 // The UTF-16 path by which the C runtime's text-mode streams open a file named on the command
-// line.
+// line (UTF-8, as Arguments gives it).
 FinPIVarStringUtf16 TextFilePath(const std::string& argument);
+// The bytes of a file named on the command line; false if it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& content);
 // Started by a double-click on Windows, with a console window of its own: waits for a key, so
 // that the window stays open to be read.
 void Finish();

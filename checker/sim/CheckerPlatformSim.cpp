@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -66,6 +68,16 @@ void DestroyHostWindow(HWND window) {
 FinPIVarStringUtf16 TextFilePath(const std::string& argument) {
     const std::filesystem::path path = std::filesystem::absolute(argument).lexically_normal();
     return FinPIVarStringUtf16(SimWin::WindowsPath(path.string()).c_str());
+}
+
+std::vector<std::string> Arguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content) {
+    std::ifstream file(path, std::ios::binary);
+    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return file.is_open() && !file.bad();
 }
 
 void Finish() {}

@@ -15,19 +15,20 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <shellapi.h>
 #include <vector>
 
 namespace CheckerPlatform {
 
 namespace {
 
-// A path from the command line, in the ANSI code page as the C runtime took it.
+// A path from the command line, in UTF-8 as Arguments gives it.
 std::wstring WidePath(const std::string& path) {
-    const int units = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+    const int units = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
     if (units <= 0)
         return std::wstring();
     std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], units);
+    MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, &wide[0], units);
     wide.resize(static_cast<size_t>(units - 1));
     return wide;
 }
@@ -67,6 +68,8 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 void Start() {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    // What the checker prints is UTF-8.
+    SetConsoleOutputCP(CP_UTF8);
     HostState::moduleHandle = GetModuleHandleW(nullptr);
 }
 
@@ -89,12 +92,40 @@ void DestroyHostWindow(HWND window) {
     DestroyWindow(window);
 }
 
-// The program's narrow arguments are in the ANSI code page.
 FinPIVarStringUtf16 TextFilePath(const std::string& argument) {
-    const int units = MultiByteToWideChar(CP_ACP, 0, argument.c_str(), -1, nullptr, 0);
-    std::vector<unsigned short> path(units > 0 ? static_cast<size_t>(units) : 1);
-    MultiByteToWideChar(CP_ACP, 0, argument.c_str(), -1, FinPIWide(path.data()), units);
-    return FinPIVarStringUtf16(path.data());
+    return FinPIVarStringUtf16(FinPIUnits(FinPIChars(WidePath(argument).c_str())));
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content) {
+    FILE* const file = _wfopen(WidePath(path).c_str(), L"rb");
+    if (!file)
+        return false;
+    char block[4096];
+    size_t bytes;
+    while ((bytes = std::fread(block, 1, sizeof block, file)) > 0)
+        content.append(block, bytes);
+    const bool read = !std::ferror(file);
+    std::fclose(file);
+    return read;
+}
+
+// The C runtime's narrow arguments are in the ANSI code page, which may lack a name's letters.
+std::vector<std::string> Arguments(int, char**) {
+    std::vector<std::string> arguments;
+    int count = 0;
+    LPWSTR* const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide)
+        return arguments;
+    for (int i = 1; i < count; ++i) {
+        const int bytes =
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string argument(bytes > 0 ? static_cast<size_t>(bytes) : 1, '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, &argument[0], bytes, nullptr, nullptr);
+        argument.resize(argument.size() - 1);
+        arguments.push_back(argument);
+    }
+    LocalFree(wide);
+    return arguments;
 }
 
 // A console of its own lists this process alone.
