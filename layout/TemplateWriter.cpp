@@ -4,10 +4,6 @@
 
 namespace {
 
-LPCWSTR Wide(const std::u16string& text) {
-    return reinterpret_cast<LPCWSTR>(text.c_str());
-}
-
 // The folder part of a path, its last separator kept; a bare file name lives in the current
 // folder.
 std::u16string FolderOf(const std::u16string& path) {
@@ -48,9 +44,9 @@ int CRuntimeErrorOf(DWORD win32Error) {
 DWORD WhyNotReplaced(const std::u16string& target, DWORD win32Error) {
     if (win32Error != ERROR_ACCESS_DENIED)
         return win32Error;
-    const HANDLE file =
-        CreateFileW(Wide(target), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE file = CreateFileW(FinPIWide(target.c_str()), DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         return win32Error;
@@ -62,8 +58,7 @@ DWORD WhyNotReplaced(const std::u16string& target, DWORD win32Error) {
 } // namespace
 
 TemplateWriter::TemplateWriter(const unsigned short* targetPath)
-    : targetPath_(reinterpret_cast<const char16_t*>(targetPath)), errorNumber_(0),
-      fileInUse_(false) {}
+    : targetPath_(FinPIChars(targetPath)), errorNumber_(0), fileInUse_(false) {}
 
 TemplateWriter::~TemplateWriter() {
     RemoveTemporary();
@@ -74,8 +69,8 @@ bool TemplateWriter::Open() {
     // before the writer owns it and removes it again on failure.
     temporaryPath_.reserve(MAX_PATH);
     char16_t temporaryPath[MAX_PATH] = {};
-    if (GetTempFileNameW(Wide(FolderOf(targetPath_)), Wide(u"klm"), 0,
-                         reinterpret_cast<LPWSTR>(temporaryPath)) == 0) {
+    if (GetTempFileNameW(FinPIWide(FolderOf(targetPath_).c_str()), FinPIWide(u"klm"), 0,
+                         FinPIWide(temporaryPath)) == 0) {
         const DWORD error = GetLastError();
         return Fail(CRuntimeErrorOf(error), error);
     }
@@ -83,7 +78,7 @@ bool TemplateWriter::Open() {
 
     errno = 0;
     SetLastError(ERROR_SUCCESS);
-    file_.open(Wide(temporaryPath_));
+    file_.open(FinPIWide(temporaryPath_.c_str()));
     if (!file_.is_open())
         return Fail(errno, GetLastError());
     return true;
@@ -109,7 +104,8 @@ bool TemplateWriter::Commit() {
     file_.close();
     if (file_.fail())
         return Fail(errno, GetLastError());
-    if (!MoveFileExW(Wide(temporaryPath_), Wide(targetPath_), MOVEFILE_REPLACE_EXISTING)) {
+    if (!MoveFileExW(FinPIWide(temporaryPath_.c_str()), FinPIWide(targetPath_.c_str()),
+                     MOVEFILE_REPLACE_EXISTING)) {
         const DWORD error = WhyNotReplaced(targetPath_, GetLastError());
         return Fail(CRuntimeErrorOf(error), error);
     }
@@ -131,6 +127,6 @@ void TemplateWriter::RemoveTemporary() {
         return;
     if (file_.is_open())
         file_.close();
-    DeleteFileW(Wide(temporaryPath_));
+    DeleteFileW(FinPIWide(temporaryPath_.c_str()));
     temporaryPath_.clear();
 }

@@ -149,9 +149,8 @@ struct HeldFile {
 
 bool Hold(const std::string& path, HeldFile& held) {
     const std::u16string windowsPath = Utf16(HostFile(path).windows);
-    held.handle =
-        CreateFileW(reinterpret_cast<LPCWSTR>(windowsPath.c_str()), GENERIC_READ, FILE_SHARE_READ,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    held.handle = CreateFileW(FinPIWide(windowsPath.c_str()), GENERIC_READ, FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     return held.handle != INVALID_HANDLE_VALUE;
 }
 

@@ -44,7 +44,7 @@ inline std::u16string Utf16(const std::string& ascii) {
 }
 
 inline const unsigned short* Units(const std::u16string& text) {
-    return reinterpret_cast<const unsigned short*>(text.c_str());
+    return FinPIUnits(text.c_str());
 }
 
 // A text as the platform holds it; null reads as the empty text.

@@ -29,8 +29,7 @@ TEST(LayoutFilePath, LiesBesideTheModule) {
         SimWin::Reset();
         HostState::moduleHandle = SimWin::RegisterModule(c.moduleFile);
         const FinPIVarStringUtf16 path = KiteLuaMenu::LayoutFilePath();
-        EXPECT_EQ(c.expected, std::u16string(reinterpret_cast<const char16_t*>(path.GetText())))
-            << c.what;
+        EXPECT_EQ(c.expected, std::u16string(FinPIChars(path.GetText()))) << c.what;
     }
     SimWin::Reset();
 }

@@ -216,8 +216,8 @@ TEST_F(LayoutTemplate, AFileAnotherProgramHoldsIsReportedAsInUseAndKept) {
     WriteBytes(LayoutFile(), mine);
     const std::string path = WindowsPathIn("KiteLuaMenuLayout.txt");
     const std::u16string widePath = Utf16(path);
-    const HANDLE held = CreateFileW(reinterpret_cast<LPCWSTR>(widePath.c_str()), GENERIC_READ,
-                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE held = CreateFileW(FinPIWide(widePath.c_str()), GENERIC_READ, FILE_SHARE_READ,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
     EXPECT_EQ(Create(path), 0);

@@ -26,7 +26,7 @@ std::u16string Text(const WCHAR* units, size_t count) {
 }
 
 std::u16string Text(const WCHAR* units) {
-    return std::u16string(reinterpret_cast<const char16_t*>(units));
+    return std::u16string(FinPIChars(units));
 }
 
 // An ASCII file name as the UTF-16 path the file calls and streams take.
