@@ -24,13 +24,7 @@ namespace {
 
 // A path from the command line, in UTF-8 as Arguments gives it.
 std::wstring WidePath(const std::string& path) {
-    const int units = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
-    if (units <= 0)
-        return std::wstring();
-    std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, &wide[0], units);
-    wide.resize(static_cast<size_t>(units - 1));
-    return wide;
+    return FinPIWide(FinPIVarStringUtf16(path.c_str()).GetText());
 }
 
 // Opens as the C runtime's streams open a file for reading: a writer that shares nothing
@@ -93,7 +87,7 @@ void DestroyHostWindow(HWND window) {
 }
 
 FinPIVarStringUtf16 TextFilePath(const std::string& argument) {
-    return FinPIVarStringUtf16(FinPIUnits(FinPIChars(WidePath(argument).c_str())));
+    return FinPIVarStringUtf16(argument.c_str());
 }
 
 bool ReadWholeFile(const std::string& path, std::string& content) {

@@ -2,6 +2,7 @@
 // each new check, with a line of text that says what the menus are.
 #include "PreviewWindow.h"
 
+#include "FinPIVarStringUtf16.h"
 #include "QuotedText.h"
 
 namespace PreviewWindow {
@@ -43,16 +44,6 @@ LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
-std::wstring Wide(const std::string& text) {
-    const int units = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    if (units <= 0)
-        return std::wstring();
-    std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &wide[0], units);
-    wide.resize(static_cast<size_t>(units - 1));
-    return wide;
-}
-
 bool Open(const std::string& title) {
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = PreviewProc;
@@ -62,9 +53,9 @@ bool Open(const std::string& title) {
     windowClass.lpszClassName = kClassName;
     if (!RegisterClassW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         return false;
-    preview =
-        CreateWindowW(kClassName, Wide(title).c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                      CW_USEDEFAULT, 860, 300, nullptr, nullptr, windowClass.hInstance, nullptr);
+    preview = CreateWindowW(kClassName, FinPIWide(FinPIVarStringUtf16(title.c_str()).GetText()),
+                            WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 860, 300, nullptr,
+                            nullptr, windowClass.hInstance, nullptr);
     if (!preview)
         return false;
     ShowWindow(preview, SW_SHOW);
