@@ -1,5 +1,6 @@
 #include "MenuText.h"
 
+#include "MenuWalk.h"
 #include "QuotedText.h"
 
 #include <algorithm>
@@ -7,16 +8,6 @@
 namespace MenuText {
 
 namespace {
-
-void CollectCommands(HMENU menu, std::vector<Command>& commands) {
-    const int count = GetMenuItemCount(menu);
-    for (int position = 0; position < count; ++position) {
-        if (const HMENU submenu = GetSubMenu(menu, position))
-            CollectCommands(submenu, commands);
-        else if (!IsSeparator(menu, position))
-            commands.push_back(Command{GetMenuItemID(menu, position), ItemText(menu, position)});
-    }
-}
 
 // Depth-first; the titles of the submenus that are being searched stay pushed.
 bool FindMenu(HMENU menu, HMENU target, std::vector<std::u16string>& titles) {
@@ -82,7 +73,14 @@ std::string Quoted(const std::u16string& text) {
 
 std::vector<Command> Commands(HMENU menu) {
     std::vector<Command> commands;
-    CollectCommands(menu, commands);
+    auto collect = [&commands](HMENU itemMenu, int position, const unsigned short*) {
+        if (!IsSeparator(itemMenu, position))
+            commands.push_back(
+                Command{GetMenuItemID(itemMenu, position), ItemText(itemMenu, position)});
+        return false;
+    };
+    MenuWalk::PlatformItems items;
+    MenuWalk::WalkLeaves(items, menu, collect);
     return commands;
 }
 

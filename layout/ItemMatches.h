@@ -11,6 +11,6 @@ struct ItemMatches {
     uint64_t others;
 };
 
-// The same walk as the move's search: depth-first, items that are not submenus, "&" removed
-// from `search`; but it goes on to the end of the menu.
+// The move's own walk (MenuWalk) and search text, "&" removed from `search`; but it goes on
+// to the end of the menu.
 ItemMatches FindItemMatches(HMENU menu, const unsigned short* search);
