@@ -1,10 +1,9 @@
 #include "ItemMatches.h"
 
 #include "FinPIMenuUtil.h"
-#include "MenuWalk.h"
 #include "MoveSearchText.h"
 
-ItemMatches FindItemMatches(HMENU menu, const unsigned short* search) {
+ItemMatches FindItemMatches(MenuAccess& menus, HMENU menu, const unsigned short* search) {
     const MoveSearchText bare(search);
     ItemMatches matches = {MenuLocationNotFound(), 0};
     auto collect = [&](HMENU itemMenu, int position, const unsigned short* text) {
@@ -18,7 +17,6 @@ ItemMatches FindItemMatches(HMENU menu, const unsigned short* search) {
         }
         return false;
     };
-    MenuWalk::PlatformItems items;
-    MenuWalk::WalkLeaves(items, menu, collect);
+    menus.WalkLeaves(menu, collect);
     return matches;
 }

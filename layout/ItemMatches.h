@@ -2,6 +2,7 @@
 // interpreter: the one that FinPIMenuUtil::MoveItemByText takes and how many others there are.
 #pragma once
 
+#include "MenuAccess.h"
 #include "MenuLocation.h"
 
 #include <cstdint>
@@ -13,4 +14,4 @@ struct ItemMatches {
 
 // The move's own walk (MenuWalk) and search text, "&" removed from `search`; but it goes on
 // to the end of the menu.
-ItemMatches FindItemMatches(HMENU menu, const unsigned short* search);
+ItemMatches FindItemMatches(MenuAccess& menus, HMENU menu, const unsigned short* search);

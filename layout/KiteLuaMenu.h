@@ -5,6 +5,7 @@
 #include "FinPIPlatform.h"
 #include "FinPIVarString.h"
 #include "FinPIVarStringUtf16.h"
+#include "MenuAccess.h"
 
 #include <istream>
 #include <string>
@@ -17,6 +18,10 @@ public:
     static void TrimLayoutLine(std::string& line);
     static short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
                                const FinPIVarStringUtf16& name);
+    // The same run with its searches and changes made through `menus`: a MenuAccess of its own
+    // to search the platform's menus directly, for comparison.
+    static short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
+                               const FinPIVarStringUtf16& name, MenuAccess& menus);
 
     // The not-found message: the menu to organise is not in Finale's menu bar.
     static void ShowMenuNotFound(const FinPIVarStringUtf16& name);
