@@ -1,13 +1,13 @@
 // Fuzzes the layout interpreter on the simulated Windows. The first two input bytes choose the
-// shape of the Lua plug-in's menu, the rest is the layout file. Each input runs twice on the
-// same new menu bar: with the plug-in's snapshot of the menus and with the direct search of the
-// platform's menus. Both runs must leave the same menu bar, item for item, and every search must
-// give the same result in both, and the same as the direct search of the menus as they stand
-// when it is made. The shape can also have each message box change the Lua menu, as other code
-// may while a box runs its message loop, and can make one append or deletion fail. After every
-// run without a failure the menu bar must still hold every command of the original menu exactly
-// once, every moved item must be enabled and unchecked, and a Lua menu that the moves emptied
-// must be gone.
+// shape of the Lua plug-in's menu and the way the snapshot searches, the rest is the layout file.
+// Each input runs twice on the same new menu bar: with the plug-in's snapshot of the menus and with
+// the direct search of the platform's menus. Both runs must leave the same menu bar, item for item,
+// and every search must give the same result in both, and the same as the direct search of the
+// menus as they stand when it is made. The shape can also have each message box change the Lua
+// menu, as other code may while a box runs its message loop, and can make one append or deletion
+// fail. After every run without a failure the menu bar must still hold every command of the
+// original menu exactly once, every moved item must be enabled and unchecked, and a Lua menu that
+// the moves emptied must be gone.
 
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
@@ -206,7 +206,7 @@ bool SameLocation(const MenuLocation& a, const MenuLocation& b) {
 // menus as they stand finds.
 class CheckedSnapshot : public MenuSnapshot {
 public:
-    explicit CheckedSnapshot(SearchLog& log) : log_(log) {}
+    CheckedSnapshot(SearchLog& log, Searches way) : MenuSnapshot(way), log_(log) {}
     MenuLocation FindItem(HMENU menu, const unsigned short* search) override {
         const MenuLocation direct = FinPIMenuUtil::FindItemInMenu(menu, search);
         const MenuLocation found = MenuSnapshot::FindItem(menu, search);
@@ -242,7 +242,13 @@ void MoveFirstLuaItem(HMENU lua) {
         DeleteMenu(lua, 0, MF_BYPOSITION);
 }
 
-Run RunLayout(const std::string& layout, uint8_t scripts, uint8_t shape, bool snapshot) {
+// The first input byte: the number of scripts, and whether the snapshot searches through the
+// texts in order from the first search on, as it otherwise does only in larger menus.
+const uint8_t kScriptCountMask = 31;
+const uint8_t kSearchInTextOrder = 32;
+
+Run RunLayout(const std::string& layout, uint8_t scripts, uint8_t shape, bool snapshot,
+              MenuSnapshot::Searches way) {
     SimWin::Reset();
     const HWND window = SimWin::CreateHostWindow();
     const Bar bar = BuildBar(scripts, shape);
@@ -266,7 +272,7 @@ Run RunLayout(const std::string& layout, uint8_t scripts, uint8_t shape, bool sn
     Run run;
     std::istringstream stream(layout);
     if (snapshot) {
-        CheckedSnapshot menus(run.searches);
+        CheckedSnapshot menus(run.searches, way);
         KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus);
     } else {
         LoggedSearch menus(run.searches);
@@ -286,12 +292,15 @@ Run RunLayout(const std::string& layout, uint8_t scripts, uint8_t shape, bool sn
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
-    const uint8_t scripts = data[0] % 32;
+    const uint8_t scripts = data[0] & kScriptCountMask;
+    const MenuSnapshot::Searches way = (data[0] & kSearchInTextOrder)
+                                           ? MenuSnapshot::Searches::InTextOrder
+                                           : MenuSnapshot::Searches::Cheapest;
     const uint8_t shape = data[1];
     const std::string layout(reinterpret_cast<const char*>(data + 2), size - 2);
 
-    const Run direct = RunLayout(layout, scripts, shape, false);
-    const Run kept = RunLayout(layout, scripts, shape, true);
+    const Run direct = RunLayout(layout, scripts, shape, false, way);
+    const Run kept = RunLayout(layout, scripts, shape, true, way);
     if (kept.bar != direct.bar)
         Violation("the snapshot's run left another menu bar than the direct search's", 0);
     if (kept.searches != direct.searches)

@@ -53,8 +53,9 @@ bool TextBeforeSearch(const unsigned short* text, const unsigned short* search) 
 
 } // namespace
 
-MenuRecord::MenuRecord(HMENU menu)
-    : textOrderBuilt_(false), passedInOrder_(0), live_(0), firstLive_(0) {
+MenuRecord::MenuRecord(HMENU menu, bool textOrderAtOnce)
+    : textOrderAtOnce_(textOrderAtOnce), textOrderBuilt_(false), passedInOrder_(0), live_(0),
+      firstLive_(0) {
     const int count = GetMenuItemCount(menu);
     for (int position = 0; position < count; ++position) {
         const HMENU submenu = GetSubMenu(menu, position);
@@ -78,13 +79,16 @@ MenuRecord::MenuRecord(HMENU menu)
 // soon when an early item matches, the second when few texts begin with `search`.
 size_t MenuRecord::FirstLeafMatch(const unsigned short* search) {
     size_t inOrder = firstLive_;
-    if (!textOrderBuilt_ && passedInOrder_ < kPassesBeforeTextOrder * entries_.size()) {
+    const bool textOrderDue =
+        textOrderAtOnce_ || passedInOrder_ >= kPassesBeforeTextOrder * entries_.size();
+    if (!textOrderBuilt_ && !textOrderDue) {
         while (inOrder < entries_.size() && !Matches(inOrder, search))
             ++inOrder;
         passedInOrder_ += inOrder - firstLive_;
         return inOrder == entries_.size() ? kNone : inOrder;
     }
-    for (size_t passed = 0; passed < kItemsBeforeTextOrder; ++passed, ++inOrder) {
+    const size_t byItself = textOrderAtOnce_ ? 0 : kItemsBeforeTextOrder;
+    for (size_t passed = 0; passed < byItself; ++passed, ++inOrder) {
         if (inOrder == entries_.size())
             return kNone;
         if (Matches(inOrder, search))

@@ -16,8 +16,10 @@ class MenuRecord {
 public:
     static const size_t kNone = SIZE_MAX;
 
-    // The items of `menu` as the platform reports them now, read as a search reads them.
-    explicit MenuRecord(HMENU menu);
+    // The items of `menu` as the platform reports them now, read as a search reads them. With
+    // `textOrderAtOnce`, every search goes through the texts in order from its first item on,
+    // however it could have gone cheaper: for tests of that way.
+    MenuRecord(HMENU menu, bool textOrderAtOnce);
 
     // step(position, submenu, text) for every live item in order, as MenuWalk::PlatformItems
     // gives them, until one answers true. True when a step answered true.
@@ -72,6 +74,7 @@ private:
     std::vector<unsigned short> texts_;
     // Once built, the items that open no submenu, live or not, in the order of their texts as
     // searches compare them, and in menu order among equal ones.
+    const bool textOrderAtOnce_;
     bool textOrderBuilt_;
     // Items passed by searches in menu order before the texts were put in order.
     size_t passedInOrder_;

@@ -106,7 +106,8 @@ MenuRecord* MenuSnapshot::Enter(HMENU menu) {
         return kept;
     if (GetMenuItemCount(menu) < 0)
         return nullptr;
-    std::unique_ptr<MenuRecord> record = std::make_unique<MenuRecord>(menu);
+    std::unique_ptr<MenuRecord> record =
+        std::make_unique<MenuRecord>(menu, searches_ == Searches::InTextOrder);
     MenuRecord* const entered = record.get();
     records_[menu] = std::move(record);
     NoteSize();

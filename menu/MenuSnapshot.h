@@ -16,7 +16,11 @@
 
 class MenuSnapshot : public MenuAccess {
 public:
-    MenuSnapshot() : peakBytes_(0) {}
+    // Every search the cheapest way, or through the texts in order (MenuRecord), for tests.
+    enum class Searches { Cheapest, InTextOrder };
+
+    explicit MenuSnapshot(Searches searches = Searches::Cheapest)
+        : searches_(searches), peakBytes_(0) {}
 
     MenuLocation FindItem(HMENU menu, const unsigned short* search) override;
     MenuLocation WalkLeaves(HMENU menu, const LeafVisit& visit) override;
@@ -40,6 +44,7 @@ private:
     void Forget();
     void NoteSize();
 
+    const Searches searches_;
     std::unordered_map<HMENU, std::unique_ptr<MenuRecord>> records_;
     size_t peakBytes_;
 };
