@@ -63,6 +63,13 @@ public:
     std::vector<std::string> differences;
 };
 
+std::string Repeated(const std::string& lines, int count) {
+    std::string repeated;
+    for (int index = 0; index < count; ++index)
+        repeated += lines;
+    return repeated;
+}
+
 // The searched part of the bar after `layout` has been applied to the Kite Lua menu through
 // `menus`, on a new bar.
 std::string Applied(const std::string& layout, MenuAccess& menus) {
@@ -114,6 +121,17 @@ TEST(MenuSnapshot, AnswersEverySearchAsTheDirectSearchInTheCasesThatChangeWhatIs
          "Script A => First\n",
          Bar(kMore + ", &Convert Notes(103), Kite Lua...(100)", kTern, kTools,
              ", New{Second(102), First(101)}")},
+        {"many moves in place, so that the removed items are compacted away, then a submenu",
+         Repeated("Script A\nScript B\n", 40) + "Deep B\nDeep => Last\n",
+         Bar("More{}, &Convert Notes(103), Kite Lua...(100), Script A(101), Script B(102), "
+             "Deep B(112), Last(111)")},
+        {"mnemonic markers, passed over in an item's text and matched by a MENUNAME's",
+         "C&onvert => &Fish && Chips\nMENUNAME Fish & Chips\nFish => Chips\nFish\n",
+         Bar("Script A(101), " + kMore + ", Script B(102), Kite Lua...(100), Chips(103)")},
+        {"texts longer than a search compares",
+         "Script A => " + std::string(1100, 'x') + "\n" + std::string(1023, 'x') + "\n" +
+             std::string(1022, 'x') + " => Long\n",
+         Bar(kMore + ", Script B(102), &Convert Notes(103), Kite Lua...(100), Long(101)")},
     };
     for (const auto& c : cases) {
         MenuAccess direct;
