@@ -18,8 +18,9 @@ public:
     static void TrimLayoutLine(std::string& line);
     static short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
                                const FinPIVarStringUtf16& name);
-    // The same run with its searches and changes made through `menus`: a MenuAccess of its own
-    // to search the platform's menus directly, for comparison.
+    // The same run with its searches and changes made through `menus` instead of a snapshot of
+    // its own; a plain MenuAccess searches the platform's menus directly, the reference that
+    // the snapshot is compared with.
     static short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
                                const FinPIVarStringUtf16& name, MenuAccess& menus);
 

@@ -1,7 +1,8 @@
 // The layout interpreter. Each level of the file (the whole file, and every submenu block in
 // it) is one LayoutLevel with its own source menu, destination menu, menu name and touched
 // menus; a submenu block runs as a nested level on the same reader. A level's touched menus
-// are pruned when it ends, however it ends.
+// are pruned when it ends, however it ends. All levels search and change the menus through
+// one MenuAccess: the run's own MenuSnapshot, unless the caller gives another.
 #include "KiteLuaMenu.h"
 
 #include "FinPIMenuUtil.h"

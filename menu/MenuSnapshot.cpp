@@ -78,9 +78,10 @@ bool MenuSnapshot::Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned sh
 // Deleting an item that opens a submenu destroys the submenu and every menu below it, whose
 // handles the platform may hand out again.
 bool MenuSnapshot::Delete(HMENU menu, int position) {
-    MenuRecord* const record = Kept(menu);
-    if (const HMENU submenu = record ? record->SubmenuAt(position) : GetSubMenu(menu, position))
+    const MenuRecord* const kept = Kept(menu);
+    if (const HMENU submenu = kept ? kept->SubmenuAt(position) : GetSubMenu(menu, position))
         ForgetTree(submenu);
+    MenuRecord* const record = Kept(menu);
     if (!MenuAccess::Delete(menu, position)) {
         Forget();
         return false;
