@@ -13,8 +13,6 @@ const size_t kFewestToCompact = 64;
 // items as the menu holds: until then, passing the items costs less than sorting them would.
 // Lines in the menu's own order, as in the template, find their item at once.
 const size_t kPassesBeforeTextOrder = 4;
-// With the texts in order, a search still looks at this many items in menu order by itself.
-const size_t kItemsBeforeTextOrder = 16;
 
 // The next unit of an item text as FinPIMenuUtil::TextMatches compares it: one "&" passed over,
 // the unit after it taken as itself; 0 at the end. A search text names an item exactly when it
@@ -72,11 +70,11 @@ MenuRecord::MenuRecord(HMENU menu, bool textOrderAtOnce)
     live_ = entries_.size();
 }
 
-// In menu order, as the platform's search goes, until the texts are in order. Then, past the
-// first few items, two searches in step, one item each per round, and whichever ends first
-// answers: on through the items in menu order for the first that matches, and through the texts
-// that begin with `search`, in text order, for the lowest live index among them. The first ends
-// soon when an early item matches, the second when few texts begin with `search`.
+// In menu order, as the platform's search goes, until the texts are in order. Then two searches
+// in step, one item each per round, and whichever ends first answers: through the items in menu
+// order for the first that matches, and through the texts that begin with `search`, in text
+// order, for the lowest live index among them. The first ends soon when an early item matches,
+// the second when few texts begin with `search`.
 size_t MenuRecord::FirstLeafMatch(const unsigned short* search) {
     size_t inOrder = firstLive_;
     const bool textOrderDue =
@@ -86,13 +84,6 @@ size_t MenuRecord::FirstLeafMatch(const unsigned short* search) {
             ++inOrder;
         passedInOrder_ += inOrder - firstLive_;
         return inOrder == entries_.size() ? kNone : inOrder;
-    }
-    const size_t byItself = textOrderAtOnce_ ? 0 : kItemsBeforeTextOrder;
-    for (size_t passed = 0; passed < byItself; ++passed, ++inOrder) {
-        if (inOrder == entries_.size())
-            return kNone;
-        if (Matches(inOrder, search))
-            return inOrder;
     }
     if (!textOrderBuilt_)
         BuildTextOrder();

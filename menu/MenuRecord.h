@@ -17,8 +17,8 @@ public:
     static const size_t kNone = SIZE_MAX;
 
     // The items of `menu` as the platform reports them now, read as a search reads them. With
-    // `textOrderAtOnce`, every search goes through the texts in order from its first item on,
-    // however it could have gone cheaper: for tests of that way.
+    // `textOrderAtOnce`, every search goes through the texts in order, however it could have
+    // gone cheaper: for tests of that way.
     MenuRecord(HMENU menu, bool textOrderAtOnce);
 
     // step(position, submenu, text) for every live item in order, as MenuWalk::PlatformItems
