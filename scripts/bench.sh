@@ -34,12 +34,12 @@ echo "== Native simulation (Google Benchmark, build/bench, median of 5 repetitio
 build/bench/layout_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
     tee "$work/native.txt"
 echo
+# The names in docs/performance.md of the benchmarks of build/bench.
+names='BEGIN { name["BM_Floor"] = "floor"; name["BM_SearchFloor"] = "search-floor"
+               name["BM_TemplateLayout"] = "template"; name["BM_ReverseInPlace"] = "reverse-in-place"
+               name["BM_EveryLineARename"] = "renames"; name["BM_ShuffledRenames"] = "shuffled-renames" }'
 # "BM_TemplateLayout/1000/manual_time_median   2.18 ms ...": the layout files give the lines.
-awk -v work="$work" '
-    BEGIN { name["BM_Floor"] = "floor"; name["BM_SearchFloor"] = "search-floor"
-            name["BM_TemplateLayout"] = "template"
-            name["BM_ReverseInPlace"] = "reverse-in-place"; name["BM_EveryLineARename"] = "renames"
-            name["BM_ShuffledRenames"] = "shuffled-renames" }
+awk -v work="$work" "$names"'
     split($1, part, "/") == 3 && part[3] == "manual_time_median" && (part[1] in name) {
         layout = name[part[1]]; n = part[2]; lines = n
         if (layout !~ /floor/) {
@@ -55,12 +55,13 @@ snapshot_table() {
     { printf '%-22s %5s %12s\n' layout N snapshot-KiB; cat; }
 }
 echo "== Native simulation: the most the snapshot of the menus held"
-awk '$1 ~ /manual_time_median$/ && split($1, part, "/") == 3 {
+awk "$names"'
+    split($1, part, "/") == 3 && part[3] == "manual_time_median" {
         for (field = 2; field <= NF; field++)
             if ($field ~ /^snapshot_peak_KiB=/) {
                 value = substr($field, 19); scale = 1
                 if (value ~ /k$/) { scale = 1000; value = substr(value, 1, length(value) - 1) }
-                printf "%-22s %5d %12.1f\n", part[1], part[2], value * scale
+                printf "%-22s %5d %12.1f\n", name[part[1]], part[2], value * scale
             }
     }' "$work/native.txt" | snapshot_table
 echo
