@@ -14,6 +14,8 @@ const char* BenchLayoutName(BenchLayout kind) {
         return "template";
     case BenchLayout::ReverseInPlace:
         return "reverse-in-place";
+    case BenchLayout::ReverseSameMenu:
+        return "reverse-same-menu";
     case BenchLayout::Renames:
         return "renames";
     default:
@@ -28,7 +30,9 @@ namespace {
 std::vector<int> LineOrder(BenchLayout kind, int scripts) {
     std::vector<int> order;
     for (int line = 0; line < scripts; ++line)
-        order.push_back(kind == BenchLayout::ReverseInPlace ? scripts - 1 - line : line);
+        order.push_back(kind == BenchLayout::ReverseInPlace || kind == BenchLayout::ReverseSameMenu
+                            ? scripts - 1 - line
+                            : line);
     if (kind != BenchLayout::ShuffledRenames)
         return order;
     uint32_t state = 20261222;
@@ -42,17 +46,18 @@ std::vector<int> LineOrder(BenchLayout kind, int scripts) {
 } // namespace
 
 std::string MakeBenchLayout(BenchLayout kind, int scripts) {
+    const bool sameMenu = kind == BenchLayout::ReverseSameMenu;
     std::string layout = "MENUNAME    Kite Lua\n";
-    if (kind != BenchLayout::ReverseInPlace)
+    if (kind != BenchLayout::ReverseInPlace && !sameMenu)
         layout += "USEMAINMENU &Kite Lua\n";
-    layout += "\n>Scripts\n";
+    layout += sameMenu ? "\n" : "\n>Scripts\n";
     for (const int index : LineOrder(kind, scripts)) {
         layout += "\t" + ScriptMenu::ScriptText(index);
         if (kind == BenchLayout::Renames || kind == BenchLayout::ShuffledRenames)
             layout += " => Renamed " + std::to_string(index);
         layout += "\n";
     }
-    return layout + "<\n-\nKite Lua...\n";
+    return layout + (sameMenu ? "Kite Lua...\n" : "<\n-\nKite Lua...\n");
 }
 
 void ApplyBenchLayout(HWND window, std::istream& layout, MenuSnapshot& snapshot) {

@@ -79,6 +79,9 @@ void BM_TemplateLayout(benchmark::State& state) {
 void BM_ReverseInPlace(benchmark::State& state) {
     RunLayout(state, BenchLayout::ReverseInPlace);
 }
+void BM_ReverseSameMenu(benchmark::State& state) {
+    RunLayout(state, BenchLayout::ReverseSameMenu);
+}
 void BM_EveryLineARename(benchmark::State& state) {
     RunLayout(state, BenchLayout::Renames);
 }
@@ -96,6 +99,7 @@ BENCHMARK(BM_Floor)->Apply(Sizes);
 BENCHMARK(BM_SearchFloor)->Apply(Sizes);
 BENCHMARK(BM_TemplateLayout)->Apply(Sizes);
 BENCHMARK(BM_ReverseInPlace)->Apply(Sizes);
+BENCHMARK(BM_ReverseSameMenu)->Apply(Sizes);
 BENCHMARK(BM_EveryLineARename)->Apply(Sizes);
 BENCHMARK(BM_ShuffledRenames)->Apply(Sizes);
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The layout benchmark: a Lua menu of N = 100, 1000 and 5000 scripts rearranged by the
-# template layout, by its script lines reversed and built in place, by a layout that renames
-# every script, and by that layout in shuffled order, against the floor (each script's text
-# read once and the script moved once) and the reads that the reversed layout's searches make;
-# and the most that the interpreter's snapshot of the menus held. First Google Benchmark on the
+# template layout, by its script lines reversed and built in place (in a submenu of the Lua
+# menu, and in the Lua menu itself), by a layout that renames every script, and by that layout
+# in shuffled order, against the floor (each script's text read once and the script moved once)
+# and the reads that the reversed layout's searches make; and the most that the interpreter's
+# snapshot of the menus held. First Google Benchmark on the
 # simulated Windows (Release); then under Wine the same on real menus, and the whole start
 # routine through menuhost.exe --time; RUNS (default 7) runs each there, the median.
 set -euo pipefail
@@ -37,6 +38,7 @@ echo
 # The names in docs/performance.md of the benchmarks of build/bench.
 names='BEGIN { name["BM_Floor"] = "floor"; name["BM_SearchFloor"] = "search-floor"
                name["BM_TemplateLayout"] = "template"; name["BM_ReverseInPlace"] = "reverse-in-place"
+               name["BM_ReverseSameMenu"] = "reverse-same-menu"
                name["BM_EveryLineARename"] = "renames"; name["BM_ShuffledRenames"] = "shuffled-renames" }'
 # "BM_TemplateLayout/1000/manual_time_median   2.18 ms ...": the layout files give the lines.
 awk -v work="$work" "$names"'
