@@ -4,34 +4,64 @@
 #include "KiteLuaMenu.h"
 #include "ScriptMenu.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 const char* BenchLayoutName(BenchLayout kind) {
     switch (kind) {
     case BenchLayout::Template:
         return "template";
     case BenchLayout::ReverseInPlace:
         return "reverse-in-place";
-    default:
+    case BenchLayout::ReverseSameMenu:
+        return "reverse-same-menu";
+    case BenchLayout::Renames:
         return "renames";
+    default:
+        return "shuffled-renames";
     }
 }
 
+namespace {
+
+// The script indexes in the order of the layout's lines. The shuffle is Fisher and Yates' with a
+// generator of its own, so that both builds write the same layout.
+std::vector<int> LineOrder(BenchLayout kind, int scripts) {
+    std::vector<int> order;
+    for (int line = 0; line < scripts; ++line)
+        order.push_back(kind == BenchLayout::ReverseInPlace || kind == BenchLayout::ReverseSameMenu
+                            ? scripts - 1 - line
+                            : line);
+    if (kind != BenchLayout::ShuffledRenames)
+        return order;
+    uint32_t state = 20261222;
+    for (int last = scripts - 1; last > 0; --last) {
+        state = state * 1664525u + 1013904223u;
+        std::swap(order[last], order[(state >> 8) % uint32_t(last + 1)]);
+    }
+    return order;
+}
+
+} // namespace
+
 std::string MakeBenchLayout(BenchLayout kind, int scripts) {
+    const bool sameMenu = kind == BenchLayout::ReverseSameMenu;
     std::string layout = "MENUNAME    Kite Lua\n";
-    if (kind != BenchLayout::ReverseInPlace)
+    if (kind != BenchLayout::ReverseInPlace && !sameMenu)
         layout += "USEMAINMENU &Kite Lua\n";
-    layout += "\n>Scripts\n";
-    for (int line = 0; line < scripts; ++line) {
-        const int index = kind == BenchLayout::ReverseInPlace ? scripts - 1 - line : line;
+    layout += sameMenu ? "\n" : "\n>Scripts\n";
+    for (const int index : LineOrder(kind, scripts)) {
         layout += "\t" + ScriptMenu::ScriptText(index);
-        if (kind == BenchLayout::Renames)
+        if (kind == BenchLayout::Renames || kind == BenchLayout::ShuffledRenames)
             layout += " => Renamed " + std::to_string(index);
         layout += "\n";
     }
-    return layout + "<\n-\nKite Lua...\n";
+    return layout + (sameMenu ? "Kite Lua...\n" : "<\n-\nKite Lua...\n");
 }
 
-void ApplyBenchLayout(HWND window, std::istream& layout) {
+void ApplyBenchLayout(HWND window, std::istream& layout, MenuSnapshot& snapshot) {
     const FinPIVarStringUtf16 name("Kite Lua");
     const HMENU source = FinPIMenuUtil::FindItemInMainMenu(window, name.GetText()).menu;
-    KiteLuaMenu::ProcessLayout(layout, source, nullptr, name);
+    KiteLuaMenu::ProcessLayout(layout, source, nullptr, name, snapshot);
 }

@@ -31,18 +31,23 @@ void PerUnit(benchmark::State& state, const char* name, double units) {
                                                          benchmark::Counter::kInvert);
 }
 
+// Also the most that the run's snapshot of the menus held, in KiB.
 void RunLayout(benchmark::State& state, BenchLayout kind) {
     const int scripts = static_cast<int>(state.range(0));
     const std::string layout = MakeBenchLayout(kind, scripts);
+    size_t peakBytes = 0;
     for (auto _ : state) {
         const LuaMenuBar bar(scripts);
         std::istringstream stream(layout);
+        MenuSnapshot snapshot;
         const auto start = std::chrono::steady_clock::now();
-        ApplyBenchLayout(bar.Window(), stream);
+        ApplyBenchLayout(bar.Window(), stream, snapshot);
         state.SetIterationTime(SecondsSince(start));
+        peakBytes = snapshot.PeakBytes();
     }
     PerUnit(state, "ns_per_line",
             static_cast<double>(std::count(layout.begin(), layout.end(), '\n')));
+    state.counters["snapshot_peak_KiB"] = static_cast<double>(peakBytes) / 1024;
 }
 
 void BM_Floor(benchmark::State& state) {
@@ -74,8 +79,14 @@ void BM_TemplateLayout(benchmark::State& state) {
 void BM_ReverseInPlace(benchmark::State& state) {
     RunLayout(state, BenchLayout::ReverseInPlace);
 }
+void BM_ReverseSameMenu(benchmark::State& state) {
+    RunLayout(state, BenchLayout::ReverseSameMenu);
+}
 void BM_EveryLineARename(benchmark::State& state) {
     RunLayout(state, BenchLayout::Renames);
+}
+void BM_ShuffledRenames(benchmark::State& state) {
+    RunLayout(state, BenchLayout::ShuffledRenames);
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
@@ -88,7 +99,9 @@ BENCHMARK(BM_Floor)->Apply(Sizes);
 BENCHMARK(BM_SearchFloor)->Apply(Sizes);
 BENCHMARK(BM_TemplateLayout)->Apply(Sizes);
 BENCHMARK(BM_ReverseInPlace)->Apply(Sizes);
+BENCHMARK(BM_ReverseSameMenu)->Apply(Sizes);
 BENCHMARK(BM_EveryLineARename)->Apply(Sizes);
+BENCHMARK(BM_ShuffledRenames)->Apply(Sizes);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "MenuText.h"
 
+#include "MenuWalk.h"
 #include "QuotedText.h"
 
 #include <algorithm>
@@ -7,16 +8,6 @@
 namespace MenuText {
 
 namespace {
-
-void CollectCommands(HMENU menu, std::vector<Command>& commands) {
-    const int count = GetMenuItemCount(menu);
-    for (int position = 0; position < count; ++position) {
-        if (const HMENU submenu = GetSubMenu(menu, position))
-            CollectCommands(submenu, commands);
-        else if (!IsSeparator(menu, position))
-            commands.push_back(Command{GetMenuItemID(menu, position), ItemText(menu, position)});
-    }
-}
 
 // Depth-first; the titles of the submenus that are being searched stay pushed.
 bool FindMenu(HMENU menu, HMENU target, std::vector<std::u16string>& titles) {
@@ -53,7 +44,7 @@ bool FindCommand(HMENU menu, UINT id, std::vector<std::u16string>& titles) {
 } // namespace
 
 std::u16string Units(const unsigned short* text) {
-    return text ? std::u16string(reinterpret_cast<const char16_t*>(text)) : std::u16string();
+    return text ? std::u16string(FinPIChars(text)) : std::u16string();
 }
 
 std::u16string ItemText(HMENU menu, int position) {
@@ -61,7 +52,7 @@ std::u16string ItemText(HMENU menu, int position) {
     if (length <= 0)
         return std::u16string();
     std::u16string text(static_cast<size_t>(length) + 1, u'\0');
-    GetMenuStringW(menu, position, reinterpret_cast<LPWSTR>(&text[0]), length + 1, MF_BYPOSITION);
+    GetMenuStringW(menu, position, FinPIWide(&text[0]), length + 1, MF_BYPOSITION);
     text.resize(static_cast<size_t>(length));
     return text;
 }
@@ -82,7 +73,14 @@ std::string Quoted(const std::u16string& text) {
 
 std::vector<Command> Commands(HMENU menu) {
     std::vector<Command> commands;
-    CollectCommands(menu, commands);
+    auto collect = [&commands](HMENU itemMenu, int position, const unsigned short*) {
+        if (!IsSeparator(itemMenu, position))
+            commands.push_back(
+                Command{GetMenuItemID(itemMenu, position), ItemText(itemMenu, position)});
+        return false;
+    };
+    MenuWalk::PlatformItems items;
+    MenuWalk::WalkLeaves(items, menu, collect);
     return commands;
 }
 

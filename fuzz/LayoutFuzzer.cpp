@@ -1,11 +1,18 @@
 // Fuzzes the layout interpreter on the simulated Windows. The first two input bytes choose the
-// shape of the Lua plug-in's menu, the rest is the layout file. After every run the menu bar
-// must still hold every command of the original menu exactly once, every moved item must be
-// enabled and unchecked, and a Lua menu that the moves emptied must be gone.
+// shape of the Lua plug-in's menu and the way the snapshot searches, the rest is the layout file.
+// Each input runs twice on the same new menu bar: with the plug-in's snapshot of the menus and with
+// the direct search of the platform's menus. Both runs must leave the same menu bar, item for item,
+// and every search must give the same result in both, and the same as the direct search of the
+// menus as they stand when it is made. The shape can also have each message box change the Lua
+// menu, as other code may while a box runs its message loop, and can make one append or deletion
+// fail. After every run without a failure the menu bar must still hold every command of the
+// original menu exactly once, every moved item must be enabled and unchecked, and a Lua menu that
+// the moves emptied must be gone.
 
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
+#include "MenuSnapshot.h"
 #include "SimControl.h"
 
 #include <cstdint>
@@ -14,6 +21,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +42,10 @@ enum ShapeBits : uint8_t {
     kSeparator = 2,
     kTernLuaMenu = 4,
     kLuaMenuOnBar = 8,
+    kBoxChangesMenus = 16,
+    // The three high bits: 0, or which append (odd) or deletion (even) fails, 1 + 2 x calls
+    // from the start of the layout.
+    kFailureShift = 5,
 };
 
 std::u16string Utf16(const std::string& ascii) {
@@ -150,28 +162,148 @@ void CheckInvariants(const Bar& bar, bool layoutChoosesMenus, bool luaOnBar) {
         Violation("the emptied Lua menu was not removed", 0);
 }
 
-} // namespace
+// The whole menu bar, every item with its text, identifier and state.
+std::string Dump(HMENU menu) {
+    std::string dump = "{";
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        WCHAR text[4096] = {};
+        GetMenuStringW(menu, position, text, 4096, MF_BYPOSITION);
+        for (const WCHAR* unit = text; *unit; ++unit)
+            dump += std::to_string(unsigned(*unit)) + ".";
+        const HMENU submenu = GetSubMenu(menu, position);
+        if (submenu) {
+            dump += Dump(submenu);
+        } else {
+            dump += "(" + std::to_string(GetMenuItemID(menu, position)) + "," +
+                    std::to_string(GetMenuState(menu, position, MF_BYPOSITION)) + ")";
+        }
+        dump += ";";
+    }
+    return dump + "}";
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2)
-        return 0;
-    const uint8_t scripts = data[0] % 32;
-    const uint8_t shape = data[1];
-    const std::string layout(reinterpret_cast<const char*>(data + 2), size - 2);
+// Every search, as its result.
+typedef std::vector<std::pair<HMENU, int>> SearchLog;
 
+class LoggedSearch : public MenuAccess {
+public:
+    explicit LoggedSearch(SearchLog& log) : log_(log) {}
+    MenuLocation FindItem(HMENU menu, const unsigned short* search) override {
+        const MenuLocation found = MenuAccess::FindItem(menu, search);
+        log_.emplace_back(found.menu, found.position);
+        return found;
+    }
+
+private:
+    SearchLog& log_;
+};
+
+bool SameLocation(const MenuLocation& a, const MenuLocation& b) {
+    return a.menu == b.menu && a.position == b.position;
+}
+
+// The snapshot, each of whose searches, and its walk, must find what the direct search of the
+// menus as they stand finds.
+class CheckedSnapshot : public MenuSnapshot {
+public:
+    CheckedSnapshot(SearchLog& log, Searches way) : MenuSnapshot(way), log_(log) {}
+    MenuLocation FindItem(HMENU menu, const unsigned short* search) override {
+        const MenuLocation direct = FinPIMenuUtil::FindItemInMenu(menu, search);
+        const MenuLocation found = MenuSnapshot::FindItem(menu, search);
+        const MenuLocation walked =
+            MenuSnapshot::WalkLeaves(menu, [search](HMENU, int, const unsigned short* text) {
+                return FinPIMenuUtil::TextMatches(text, search);
+            });
+        if (!SameLocation(found, direct))
+            Violation("the snapshot's search found another item than the direct search", 0);
+        if (!SameLocation(walked, direct))
+            Violation("the walk of the snapshot found another item than the direct search", 0);
+        log_.emplace_back(found.menu, found.position);
+        return found;
+    }
+
+private:
+    SearchLog& log_;
+};
+
+struct Run {
+    std::string bar;
+    SearchLog searches;
+};
+
+// The first leaf item of the Lua menu moves to its end, as another plug-in might move it.
+void MoveFirstLuaItem(HMENU lua) {
+    if (GetMenuItemCount(lua) <= 0 || GetSubMenu(lua, 0))
+        return;
+    WCHAR text[4096] = {};
+    GetMenuStringW(lua, 0, text, 4096, MF_BYPOSITION);
+    const UINT id = GetMenuItemID(lua, 0);
+    if (AppendMenuW(lua, MF_STRING, id, text))
+        DeleteMenu(lua, 0, MF_BYPOSITION);
+}
+
+// The first input byte: the number of scripts, and whether the snapshot searches through the
+// texts in order from the first search on, as it otherwise does only in larger menus.
+const uint8_t kScriptCountMask = 31;
+const uint8_t kSearchInTextOrder = 32;
+
+Run RunLayout(const std::string& layout, uint8_t scripts, uint8_t shape, bool snapshot,
+              MenuSnapshot::Searches way) {
     SimWin::Reset();
     const HWND window = SimWin::CreateHostWindow();
     const Bar bar = BuildBar(scripts, shape);
     SetMenu(window, bar.bar);
     HostState::hostWindow = window;
     FinPIMenuUtil::ForgetRememberedTopMenu();
+    if (shape & kBoxChangesMenus) {
+        const HMENU lua = bar.lua;
+        SimWin::SetMessageBoxHandler([lua](const SimWin::MessageBoxCall&) {
+            MoveFirstLuaItem(lua);
+            return IDOK;
+        });
+    }
 
     const FinPIVarStringUtf16 name("Kite Lua");
     const HMENU source = FinPIMenuUtil::FindItemInMainMenu(window, name.GetText()).menu;
+    const int failure = shape >> kFailureShift;
+    if (failure)
+        SimWin::FailCall(failure % 2 ? SimWin::Api::AppendMenuW : SimWin::Api::DeleteMenu,
+                         failure / 2);
+    Run run;
     std::istringstream stream(layout);
-    KiteLuaMenu::ProcessLayout(stream, source, nullptr, name);
+    if (snapshot) {
+        CheckedSnapshot menus(run.searches, way);
+        KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus);
+    } else {
+        LoggedSearch menus(run.searches);
+        KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus);
+    }
+    SimWin::FailCall(SimWin::Api::AppendMenuW, -1);
+    SimWin::FailCall(SimWin::Api::DeleteMenu, -1);
+    run.bar = Dump(bar.bar);
+    if (!failure)
+        CheckInvariants(bar, layout.find("MENUNAME") != std::string::npos,
+                        (shape & kLuaMenuOnBar) != 0);
+    return run;
+}
 
-    CheckInvariants(bar, layout.find("MENUNAME") != std::string::npos,
-                    (shape & kLuaMenuOnBar) != 0);
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2)
+        return 0;
+    const uint8_t scripts = data[0] & kScriptCountMask;
+    const MenuSnapshot::Searches way = (data[0] & kSearchInTextOrder)
+                                           ? MenuSnapshot::Searches::InTextOrder
+                                           : MenuSnapshot::Searches::Cheapest;
+    const uint8_t shape = data[1];
+    const std::string layout(reinterpret_cast<const char*>(data + 2), size - 2);
+
+    const Run direct = RunLayout(layout, scripts, shape, false, way);
+    const Run kept = RunLayout(layout, scripts, shape, true, way);
+    if (kept.bar != direct.bar)
+        Violation("the snapshot's run left another menu bar than the direct search's", 0);
+    if (kept.searches != direct.searches)
+        Violation("the snapshot's run made other searches than the direct search's", 0);
     return 0;
 }

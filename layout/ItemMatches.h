@@ -2,6 +2,7 @@
 // interpreter: the one that FinPIMenuUtil::MoveItemByText takes and how many others there are.
 #pragma once
 
+#include "MenuAccess.h"
 #include "MenuLocation.h"
 
 #include <cstdint>
@@ -11,6 +12,6 @@ struct ItemMatches {
     uint64_t others;
 };
 
-// The same walk as the move's search: depth-first, items that are not submenus, "&" removed
-// from `search`; but it goes on to the end of the menu.
-ItemMatches FindItemMatches(HMENU menu, const unsigned short* search);
+// The move's own walk (MenuWalk) through `menus`, and its search text, "&" removed from
+// `search`; but it goes on to the end of the menu.
+ItemMatches FindItemMatches(MenuAccess& menus, HMENU menu, const unsigned short* search);

@@ -1,7 +1,8 @@
 // The layout interpreter. Each level of the file (the whole file, and every submenu block in
 // it) is one LayoutLevel with its own source menu, destination menu, menu name and touched
 // menus; a submenu block runs as a nested level on the same reader. A level's touched menus
-// are pruned when it ends, however it ends.
+// are pruned when it ends, however it ends. All levels search and change the menus through
+// one MenuAccess: the run's own MenuSnapshot, unless the caller gives another.
 #include "KiteLuaMenu.h"
 
 #include "FinPIMenuUtil.h"
@@ -10,6 +11,7 @@
 #include "LayoutLine.h"
 #include "LayoutObserver.h"
 #include "LayoutReader.h"
+#include "MenuSnapshot.h"
 #include "TouchedMenus.h"
 
 #include <cstdint>
@@ -39,23 +41,23 @@ bool IsOnlyMarkers(const unsigned short* search) {
 
 // A new empty popup at the end of `parent`, or null. A popup that was made but could not be
 // appended is destroyed: items moved into it would vanish with a menu that no menu bar shows.
-HMENU AppendNewPopup(HMENU parent, const FinPIVarStringUtf16& title) {
+HMENU AppendNewPopup(MenuAccess& menus, HMENU parent, const FinPIVarStringUtf16& title) {
     HMENU popup = CreatePopupMenu();
     if (!popup)
         return nullptr;
-    if (AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
-                    FinPIWide(title.GetText())))
+    if (menus.Append(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), title.GetText()))
         return popup;
-    DestroyMenu(popup);
+    menus.Destroy(popup);
     return nullptr;
 }
 
 class LayoutLevel {
 public:
-    LayoutLevel(LayoutReader& reader, HMENU source, HMENU destination,
+    LayoutLevel(LayoutReader& reader, MenuAccess& menus, HMENU source, HMENU destination,
                 const FinPIVarStringUtf16& name, int depth)
-        : reader_(reader), source_(source), destination_(destination ? destination : source),
-          name_(name), alertArmed_(true), result_(0), depth_(depth), closed_(false) {}
+        : reader_(reader), menus_(menus), source_(source),
+          destination_(destination ? destination : source), name_(name), alertArmed_(true),
+          touched_(menus), result_(0), depth_(depth), closed_(false) {}
     LayoutLevel(const LayoutLevel&) = delete;
     LayoutLevel& operator=(const LayoutLevel&) = delete;
 
@@ -81,6 +83,7 @@ private:
                           const unsigned short* replacement);
 
     LayoutReader& reader_;
+    MenuAccess& menus_;
     HMENU source_;
     HMENU destination_;
     FinPIVarStringUtf16 name_;
@@ -147,7 +150,8 @@ void LayoutLevel::ChooseMenu(const LayoutLine& line) {
     if (!KeywordText(line, text))
         return;
     name_ = std::move(text);
-    source_ = FinPIMenuUtil::FindItemInMainMenu(HostState::hostWindow, name_.GetText()).menu;
+    source_ =
+        FinPIMenuUtil::FindItemInMainMenu(HostState::hostWindow, name_.GetText(), menus_).menu;
     alertArmed_ = source_ == nullptr;
     if (!destination_)
         destination_ = source_;
@@ -159,7 +163,7 @@ void LayoutLevel::UseMainMenu(const LayoutLine& line) {
     FinPIVarStringUtf16 text;
     if (!KeywordText(line, text))
         return;
-    HMENU popup = AppendNewPopup(GetMenu(HostState::hostWindow), text);
+    HMENU popup = AppendNewPopup(menus_, GetMenu(HostState::hostWindow), text);
     destination_ = popup ? popup : source_;
     if (LayoutObserver* const observer = reader_.Observer())
         observer->MainMenuAdded(reader_.LineNumber(), popup);
@@ -170,8 +174,10 @@ void LayoutLevel::AlertOnce() {
     if (!alertArmed_)
         return;
     LayoutObserver* const observer = reader_.Observer();
-    if (!observer || !observer->ReportsMenuNotFound(reader_.LineNumber(), name_.GetText()))
+    if (!observer || !observer->ReportsMenuNotFound(reader_.LineNumber(), name_.GetText())) {
+        menus_.MessageLoopAhead();
         KiteLuaMenu::ShowMenuNotFound(name_);
+    }
     alertArmed_ = false;
 }
 
@@ -184,12 +190,12 @@ void LayoutLevel::OpenSubmenu(const LayoutLine& start) {
             observer->NestingCut(line, reader_.LineNumber());
         return;
     }
-    HMENU submenu = AppendNewPopup(destination_, FinPIVarStringUtf16(start.argument.c_str()));
+    HMENU submenu = AppendNewPopup(menus_, destination_, FinPIVarStringUtf16(start.argument.c_str()));
     if (observer)
         observer->SubmenuOpened(line, start, submenu);
     bool closed = false;
     {
-        LayoutLevel nested(reader_, source_, submenu, name_, depth_ + 1);
+        LayoutLevel nested(reader_, menus_, source_, submenu, name_, depth_ + 1);
         if (nested.Run())
             result_ = 1;
         closed = nested.Closed();
@@ -213,7 +219,7 @@ void LayoutLevel::SkipBlock() {
 }
 
 void LayoutLevel::AppendSeparator() {
-    AppendMenuW(destination_, MF_SEPARATOR, 0, nullptr);
+    menus_.Append(destination_, MF_SEPARATOR, 0, nullptr);
     result_ = 1;
 }
 
@@ -256,18 +262,18 @@ bool LayoutLevel::MoveNamedItem(const unsigned short* search, const unsigned sho
     }
     if (observer)
         return MoveObservedItem(*observer, search, replacement);
-    return FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement);
+    return FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement, menus_);
 }
 
 // The same move, with a search of its own beforehand: what it will take, and what else the
 // text names.
 bool LayoutLevel::MoveObservedItem(LayoutObserver& observer, const unsigned short* search,
                                    const unsigned short* replacement) {
-    const ItemMatches matches = FindItemMatches(source_, search);
+    const ItemMatches matches = FindItemMatches(menus_, source_, search);
     const UINT id =
         matches.first.menu ? GetMenuItemID(matches.first.menu, matches.first.position) : 0;
     const HMENU from = matches.first.menu;
-    if (!FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement)) {
+    if (!FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement, menus_)) {
         observer.NothingFound(reader_.LineNumber(), search, source_);
         return false;
     }
@@ -279,9 +285,17 @@ bool LayoutLevel::MoveObservedItem(LayoutObserver& observer, const unsigned shor
 
 } // namespace
 
+// The snapshot lives for this one run: each menu is read once, when a search first enters it.
 short KiteLuaMenu::ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
                                  const FinPIVarStringUtf16& name, LayoutObserver* observer) {
+    MenuSnapshot snapshot;
+    return ProcessLayout(stream, sourceMenu, destinationMenu, name, snapshot, observer);
+}
+
+short KiteLuaMenu::ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
+                                 const FinPIVarStringUtf16& name, MenuAccess& menus,
+                                 LayoutObserver* observer) {
     LayoutReader reader(stream, observer);
-    LayoutLevel outermost(reader, sourceMenu, destinationMenu, name, 0);
+    LayoutLevel outermost(reader, menus, sourceMenu, destinationMenu, name, 0);
     return outermost.Run();
 }

@@ -6,6 +6,8 @@
 #include "MenuLocation.h"
 #include "TouchedMenus.h"
 
+class MenuAccess;
+
 class FinPIMenuUtil {
 public:
     // Item texts take part in comparisons with at most this many characters.
@@ -18,6 +20,8 @@ public:
 
     static MenuLocation FindItemInMenu(HMENU menu, const unsigned short* search);
     static MenuLocation FindItemInMainMenu(HWND window, const unsigned short* search);
+    static MenuLocation FindItemInMainMenu(HWND window, const unsigned short* search,
+                                           MenuAccess& menus);
     static HMENU RememberedTopMenu(HMENU bar);
     // Back to the state of a freshly loaded module, where nothing is remembered; for tests.
     static void ForgetRememberedTopMenu();
@@ -27,6 +31,11 @@ public:
     static bool MoveItemByText(HMENU destination, const unsigned short* text, HMENU source,
                                const unsigned short* replacement);
     static bool MoveItem(MenuLocation location, HMENU destination, const unsigned short* newText);
+    // The same, with the search and the changes made through `menus`.
+    static bool MoveItemByText(HMENU destination, const unsigned short* text, HMENU source,
+                               const unsigned short* replacement, MenuAccess& menus);
+    static bool MoveItem(MenuLocation location, HMENU destination, const unsigned short* newText,
+                         MenuAccess& menus);
     static void PruneEmptiedMenus(TouchedMenus& touched);
 };
 

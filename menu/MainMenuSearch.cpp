@@ -1,6 +1,7 @@
 // Searches over a window's menu bar. The bar's first five menus are never searched, and the
 // first scan that succeeds pins every later search to the top-level menu it succeeded in.
 #include "FinPIMenuUtil.h"
+#include "MenuAccess.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ bool RememberBarItem(HMENU bar, int position) {
     return true;
 }
 
-template <typename Key>
-MenuLocation SearchMainMenu(HWND window, MenuLocation (*search)(HMENU, Key), Key key) {
+// search(top-level menu) is the search below one menu.
+template <typename Search> MenuLocation SearchMainMenu(HWND window, Search search) {
     const HMENU bar = GetMenu(window);
     const HMENU pinned = FinPIMenuUtil::RememberedTopMenu(bar);
     if (pinned)
-        return search(pinned, key);
+        return search(pinned);
 
     MenuLocation result = MenuLocationNotFound();
     const int count = GetMenuItemCount(bar);
@@ -34,7 +35,7 @@ MenuLocation SearchMainMenu(HWND window, MenuLocation (*search)(HMENU, Key), Key
         const HMENU topMenu = GetSubMenu(bar, position);
         if (!topMenu)
             continue;
-        result = search(topMenu, key);
+        result = search(topMenu);
         if (result.menu && RememberBarItem(bar, position))
             break;
     }
@@ -59,9 +60,15 @@ void FinPIMenuUtil::ForgetRememberedTopMenu() {
 }
 
 MenuLocation FinPIMenuUtil::FindItemInMainMenu(HWND window, const unsigned short* search) {
-    return SearchMainMenu(window, &FinPIMenuUtil::FindItemInMenu, search);
+    MenuAccess direct;
+    return FindItemInMainMenu(window, search, direct);
+}
+
+MenuLocation FinPIMenuUtil::FindItemInMainMenu(HWND window, const unsigned short* search,
+                                               MenuAccess& menus) {
+    return SearchMainMenu(window, [&](HMENU menu) { return menus.FindItem(menu, search); });
 }
 
 MenuLocation FinPIMenuUtil::FindSubmenuParentInMainMenu(HWND window, HMENU target) {
-    return SearchMainMenu(window, &FinPIMenuUtil::FindSubmenuParent, target);
+    return SearchMainMenu(window, [target](HMENU menu) { return FindSubmenuParent(menu, target); });
 }

@@ -1,27 +1,14 @@
 // Depth-first searches below one menu: for a leaf item by its text, and for the item that
 // opens a given submenu.
 #include "FinPIMenuUtil.h"
+#include "MenuWalk.h"
 
 MenuLocation FinPIMenuUtil::FindItemInMenu(HMENU menu, const unsigned short* search) {
-    const int count = GetMenuItemCount(menu);
-    for (int position = 0; position < count; ++position) {
-        const HMENU submenu = GetSubMenu(menu, position);
-        if (submenu) {
-            const MenuLocation inner = FindItemInMenu(submenu, search);
-            if (inner.menu)
-                return inner;
-            continue;
-        }
-        unsigned short text[kItemTextUnits];
-        text[0] = 0;
-        GetMenuStringW(menu, position, FinPIWide(text), kItemTextMaxCount, MF_BYPOSITION);
-        text[kItemTextUnits - 1] = 0;
-        if (TextMatches(text, search)) {
-            const MenuLocation found = {menu, position};
-            return found;
-        }
-    }
-    return MenuLocationNotFound();
+    MenuWalk::PlatformItems items;
+    auto matches = [search](HMENU, int, const unsigned short* text) {
+        return TextMatches(text, search);
+    };
+    return MenuWalk::WalkLeaves(items, menu, matches);
 }
 
 MenuLocation FinPIMenuUtil::FindSubmenuParent(HMENU menu, HMENU target) {

@@ -15,6 +15,6 @@ void FinPIMenuUtil::PruneEmptiedMenus(TouchedMenus& touched) {
             continue;
         const MenuLocation parent = FindSubmenuParentInMainMenu(HostState::hostWindow, entry.first);
         if (parent.menu)
-            DeleteMenu(parent.menu, parent.position, MF_BYPOSITION);
+            touched.Menus().Delete(parent.menu, parent.position);
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FinPIPlatform.h"
+#include "MenuAccess.h"
 
 #include <cstdint>
 #include <map>
@@ -15,8 +16,16 @@ struct HandleOrder {
 
 class TouchedMenus : public std::map<HMENU, bool, HandleOrder> {
 public:
-    TouchedMenus() {}
+    // The removals are made directly on the platform's menus, or through `menus`.
+    TouchedMenus() : menus_(direct_) {}
+    explicit TouchedMenus(MenuAccess& menus) : menus_(menus) {}
     ~TouchedMenus();
     TouchedMenus(const TouchedMenus&) = delete;
     TouchedMenus& operator=(const TouchedMenus&) = delete;
+
+    MenuAccess& Menus() const { return menus_; }
+
+private:
+    MenuAccess direct_;
+    MenuAccess& menus_;
 };

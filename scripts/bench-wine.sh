@@ -2,7 +2,8 @@
 # The Wine half of scripts/bench.sh, run under scripts/with-display.sh: times the floors and
 # the interpreter on real menus with layout_benchmark.exe, then the whole start routine for
 # each layout with menuhost.exe --time, RUNS runs each, and prints "NAME N LINES MS" lines,
-# the median in milliseconds; the start routine's are named start:LAYOUT.
+# the median in milliseconds; the start routine's are named start:LAYOUT. The snapshot's peak
+# memory comes as "snapshot LAYOUT N KIB" lines.
 #
 #   bench-wine.sh RUNS WORK-FOLDER N...
 # WORK-FOLDER holds menu-N.txt and LAYOUT-N.txt for each N, as layout_benchmark --write writes
@@ -26,7 +27,7 @@ time_start() { # time_start MENU PLUGIN-DIR
 }
 
 wine build/windows/layout_benchmark.exe "$runs" "$@"
-for layout in template reverse-in-place renames; do
+for layout in template reverse-in-place reverse-same-menu renames shuffled-renames; do
     for n in "$@"; do
         plugin_dir="$work/plugin-$layout-$n"
         mkdir -p "$plugin_dir"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The layout benchmark: a Lua menu of N = 100, 1000 and 5000 scripts rearranged by the
-# template layout, by its script lines reversed and built in place, and by a layout that
-# renames every script, against the floor (each script's text read once and the script moved
-# once) and the reads that the reversed layout's searches make. First Google Benchmark on the
+# template layout, by its script lines reversed and built in place (in a submenu of the Lua
+# menu, and in the Lua menu itself), by a layout that renames every script, and by that layout
+# in shuffled order, against the floor (each script's text read once and the script moved once)
+# and the reads that the reversed layout's searches make; and the most that the interpreter's
+# snapshot of the menus held. First Google Benchmark on the
 # simulated Windows (Release); then under Wine the same on real menus, and the whole start
 # routine through menuhost.exe --time; RUNS (default 7) runs each there, the median.
 set -euo pipefail
@@ -33,11 +35,13 @@ echo "== Native simulation (Google Benchmark, build/bench, median of 5 repetitio
 build/bench/layout_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
     tee "$work/native.txt"
 echo
+# The names in docs/performance.md of the benchmarks of build/bench.
+names='BEGIN { name["BM_Floor"] = "floor"; name["BM_SearchFloor"] = "search-floor"
+               name["BM_TemplateLayout"] = "template"; name["BM_ReverseInPlace"] = "reverse-in-place"
+               name["BM_ReverseSameMenu"] = "reverse-same-menu"
+               name["BM_EveryLineARename"] = "renames"; name["BM_ShuffledRenames"] = "shuffled-renames" }'
 # "BM_TemplateLayout/1000/manual_time_median   2.18 ms ...": the layout files give the lines.
-awk -v work="$work" '
-    BEGIN { name["BM_Floor"] = "floor"; name["BM_SearchFloor"] = "search-floor"
-            name["BM_TemplateLayout"] = "template"
-            name["BM_ReverseInPlace"] = "reverse-in-place"; name["BM_EveryLineARename"] = "renames" }
+awk -v work="$work" "$names"'
     split($1, part, "/") == 3 && part[3] == "manual_time_median" && (part[1] in name) {
         layout = name[part[1]]; n = part[2]; lines = n
         if (layout !~ /floor/) {
@@ -48,5 +52,24 @@ awk -v work="$work" '
         print layout, n, lines, $2
     }' "$work/native.txt" | table
 echo
+# "BM_ShuffledRenames/5000/manual_time_median ... snapshot_peak_KiB=1.2k ...".
+snapshot_table() {
+    { printf '%-22s %5s %12s\n' layout N snapshot-KiB; cat; }
+}
+echo "== Native simulation: the most the snapshot of the menus held"
+awk "$names"'
+    split($1, part, "/") == 3 && part[3] == "manual_time_median" {
+        for (field = 2; field <= NF; field++)
+            if ($field ~ /^snapshot_peak_KiB=/) {
+                value = substr($field, 19); scale = 1
+                if (value ~ /k$/) { scale = 1000; value = substr(value, 1, length(value) - 1) }
+                printf "%-22s %5d %12.1f\n", name[part[1]], part[2], value * scale
+            }
+    }' "$work/native.txt" | snapshot_table
+echo
 echo "== Wine (layout_benchmark.exe, then start:LAYOUT for menuhost.exe --time, median of $runs runs)"
-bash scripts/with-display.sh bash scripts/bench-wine.sh "$runs" "$work" "${sizes[@]}" | table
+bash scripts/with-display.sh bash scripts/bench-wine.sh "$runs" "$work" "${sizes[@]}" >"$work/wine.txt"
+grep -v '^snapshot ' "$work/wine.txt" | table
+echo
+echo "== Wine: the most the snapshot of the menus held"
+awk '$1 == "snapshot" { printf "%-22s %5d %12.1f\n", $2, $3, $4 }' "$work/wine.txt" | snapshot_table

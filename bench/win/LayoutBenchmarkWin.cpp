@@ -2,7 +2,8 @@
 // reads of the reversed layout's searches, and the interpreter over each layout, as the
 // simulated benchmark does, with the performance counter. Prints "NAME N LINES MS" for each,
 // MS the median of RUNS runs in milliseconds and LINES the layout's lines (the scripts for
-// the two floors).
+// the two floors), and after each layout "snapshot NAME N KIB", the most that the
+// interpreter's snapshot of the menus held.
 //
 //   layout_benchmark.exe RUNS N...
 
@@ -61,13 +62,19 @@ void Report(const char* name, int scripts, size_t lines, double ms) {
     std::printf("%s %d %zu %.3f\n", name, scripts, lines, ms);
 }
 
+// Also "snapshot LAYOUT N KIB": the most that the run's snapshot of the menus held.
 void RunLayout(int runs, int scripts, BenchLayout kind) {
     const std::string layout = MakeBenchLayout(kind, scripts);
+    size_t peakBytes = 0;
     const double ms = MedianMs(runs, scripts, [&](const LuaMenuBar& bar, Stopwatch& clock) {
         std::istringstream stream(layout);
-        clock.Time([&] { ApplyBenchLayout(bar.Window(), stream); });
+        MenuSnapshot snapshot;
+        clock.Time([&] { ApplyBenchLayout(bar.Window(), stream, snapshot); });
+        peakBytes = snapshot.PeakBytes();
     });
     Report(BenchLayoutName(kind), scripts, std::count(layout.begin(), layout.end(), '\n'), ms);
+    std::printf("snapshot %s %d %.1f\n", BenchLayoutName(kind), scripts,
+                static_cast<double>(peakBytes) / 1024);
 }
 
 void RunSize(int runs, int scripts) {

@@ -1,0 +1,34 @@
+// The menus as the layout interpreter searches and changes them, through one object. This class
+// works on the platform's menus directly and keeps nothing, so that every search reads each item
+// it passes: the reference that MenuSnapshot, which reads each menu once, answers exactly as.
+#pragma once
+
+#include "MenuLocation.h"
+
+#include <functional>
+
+class MenuAccess {
+public:
+    // The visitor of MenuWalk::WalkLeaves: (menu, position, text); true stops the walk.
+    typedef std::function<bool(HMENU, int, const unsigned short*)> LeafVisit;
+
+    MenuAccess() {}
+    virtual ~MenuAccess() {}
+    MenuAccess(const MenuAccess&) = delete;
+    MenuAccess& operator=(const MenuAccess&) = delete;
+
+    // FinPIMenuUtil::FindItemInMenu.
+    virtual MenuLocation FindItem(HMENU menu, const unsigned short* search);
+    // MenuWalk::WalkLeaves.
+    virtual MenuLocation WalkLeaves(HMENU menu, const LeafVisit& visit);
+
+    // AppendMenuW (`text` null for a separator), DeleteMenu by position and DestroyMenu; true
+    // when the platform did it.
+    virtual bool Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned short* text);
+    virtual bool Delete(HMENU menu, int position);
+    virtual bool Destroy(HMENU menu);
+
+    // A message box or dialog is about to run a message loop, in which other code may change
+    // the menus.
+    virtual void MessageLoopAhead() {}
+};
