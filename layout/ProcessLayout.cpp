@@ -12,6 +12,7 @@
 #include "LayoutObserver.h"
 #include "LayoutReader.h"
 #include "MenuSnapshot.h"
+#include "MoveSearchText.h"
 #include "TouchedMenus.h"
 
 #include <cstdint>
@@ -27,16 +28,6 @@ const int kMaxNestedLevels = 32;
 bool ToMenuText(const std::string& piece, FinPIVarStringUtf16& text) {
     text = FinPIVarStringUtf16(piece.c_str());
     return text.GetText()[0] != 0;
-}
-
-// Searched for, a text of nothing but "&" markers would name the first item of the menu: with
-// the markers passed over, nothing is left of it.
-bool IsOnlyMarkers(const unsigned short* search) {
-    for (; *search; ++search) {
-        if (*search != u'&')
-            return false;
-    }
-    return true;
 }
 
 // A new empty popup at the end of `parent`, or null. A popup that was made but could not be
@@ -190,7 +181,8 @@ void LayoutLevel::OpenSubmenu(const LayoutLine& start) {
             observer->NestingCut(line, reader_.LineNumber());
         return;
     }
-    HMENU submenu = AppendNewPopup(menus_, destination_, FinPIVarStringUtf16(start.argument.c_str()));
+    HMENU submenu =
+        AppendNewPopup(menus_, destination_, FinPIVarStringUtf16(start.argument.c_str()));
     if (observer)
         observer->SubmenuOpened(line, start, submenu);
     bool closed = false;
@@ -255,7 +247,9 @@ bool LayoutLevel::MoveItemRenamed(const std::string& line) {
 
 bool LayoutLevel::MoveNamedItem(const unsigned short* search, const unsigned short* replacement) {
     LayoutObserver* const observer = reader_.Observer();
-    if (IsOnlyMarkers(search)) {
+    // A text of nothing but "&" markers leaves an empty search text, which would name the
+    // first item of the menu.
+    if (MoveSearchText(search).Get()[0] == 0) {
         if (observer)
             observer->SearchOnlyMarkers(reader_.LineNumber(), search);
         return false;
