@@ -235,7 +235,8 @@ TEST(ProcessLayout, CommentsWhitespaceAndTheEndOfReading) {
          BarWithKiteLua("&Convert Notes(103), Make => Arrow(104), Kite Lua...(100), "
                         "One{Script A(101), Two{Script B(102)}}"),
          1},
-        {"a lone CR does not end a line", "Script A\rScript B\n",
+        {"a CR inside a line of the stream is part of it (reading the file ends lines there)",
+         "Script A\rScript B\n",
          BarWithKiteLua("Script A(101), Script B(102), &Convert Notes(103), "
                         "Make => Arrow(104), Kite Lua...(100)"),
          1},
