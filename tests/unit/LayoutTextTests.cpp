@@ -99,6 +99,11 @@ TEST(LayoutText, ALoneCrEndsALineForTheLineNumbers) {
     EXPECT_EQ((std::vector<std::string>{"one", "two", "", "four", "", "", "seven"}), read);
 }
 
+// The bytes of a literal, NUL bytes included.
+template <size_t N> std::string Bytes(const char (&literal)[N]) {
+    return std::string(literal, N - 1);
+}
+
 TEST(LayoutText, WhatTheFileBeginsWithTellsHowItIsRead) {
     const struct {
         const char* what;
@@ -112,26 +117,24 @@ TEST(LayoutText, WhatTheFileBeginsWithTellsHowItIsRead) {
          LayoutEncoding::Utf8ByteOrderMark, "\xEF\xBB\xBFMENUNAME x\n"},
         {"a UTF-16 mark and nothing after it", "\xFF\xFE", LayoutEncoding::Utf16LittleEndian, ""},
         {"an unpaired surrogate becomes U+FFFD, an odd last byte nothing",
-         std::string("\xFF\xFE"
-                     "A\0\x00\xD8"
-                     "B\0"
-                     "C",
-                     9),
+         Bytes("\xFF\xFE"
+               "A\0\x00\xD8"
+               "B\0"
+               "C"),
          LayoutEncoding::Utf16LittleEndian,
          "A\xEF\xBF\xBD"
          "B"},
-        {"U+001A ends a UTF-16 text", std::string("\xFE\xFF\0A\0\x1A\0B", 8),
-         LayoutEncoding::Utf16BigEndian, "A"},
-        {"a UTF-16 mark only at the very start", std::string("x\xFF\xFE", 3),
-         LayoutEncoding::Unmarked, "x\xFF\xFE"},
-        {"UTF-16 LE without a mark is not read",
-         std::string("M\0E\0N\0U\0N\0A\0M\0E\0 \0K\0\r\0\n\0A\0", 28),
+        {"U+001A ends a UTF-16 text", Bytes("\xFE\xFF\0A\0\x1A\0B"), LayoutEncoding::Utf16BigEndian,
+         "A"},
+        {"a UTF-16 mark only at the very start", Bytes("x\xFF\xFE"), LayoutEncoding::Unmarked,
+         "x\xFF\xFE"},
+        {"UTF-16 LE without a mark is not read", Bytes("M\0E\0N\0U\0N\0A\0M\0E\0 \0K\0\r\0\n\0A\0"),
          LayoutEncoding::Utf16WithoutMark, ""},
-        {"UTF-16 BE without a mark is not read", std::string("\0A\0\r\0\n\0B", 8),
+        {"UTF-16 BE without a mark is not read", Bytes("\0A\0\r\0\n\0B"),
          LayoutEncoding::Utf16WithoutMark, ""},
         {"a stray NUL in a UTF-8 file is a byte like the others",
-         std::string("Beam Selected Region\0\nTranspose Octave Up\n", 42), LayoutEncoding::Unmarked,
-         std::string("Beam Selected Region\0\nTranspose Octave Up\n", 42)},
+         Bytes("Beam Selected Region\0\nTranspose Octave Up\n"), LayoutEncoding::Unmarked,
+         Bytes("Beam Selected Region\0\nTranspose Octave Up\n")},
         {"NUL bytes only", std::string(64, '\0'), LayoutEncoding::Unmarked, std::string(64, '\0')},
     };
     for (const auto& c : cases) {
