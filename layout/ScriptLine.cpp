@@ -58,8 +58,6 @@ bool BeginsWithAscii(const std::u16string& text, const char* ascii) {
 // The line would begin otherwise than with the text: a marker or keyword makes it another kind
 // of line, whitespace is trimmed, a byte-order mark is passed over at the file's start.
 bool NeedsLeadingMarker(const std::u16string& text) {
-    if (text.empty())
-        return false;
     const char16_t first = text[0];
     if (IsWhitespace(first) || first == u'>' || first == u'<' || first == u'-' ||
         first == kByteOrderMark)
@@ -71,15 +69,16 @@ bool NeedsLeadingMarker(const std::u16string& text) {
     return false;
 }
 
-// `text` with an "&" before each unit that would otherwise end the text early where it stands:
-// the second of two slashes, and, in the new text of a rename, the ">" of "=>". Every such unit
-// follows one that is not "&", so the "&" put in pairs with it and with nothing else, and the
-// text shows as before.
+// `text` with an "&" put before each unit where the line would read it otherwise: the first
+// (see NeedsLeadingMarker; a rename's new text is only trimmed), the second of two slashes and,
+// in a rename's new text, the ">" of "=>"; and one after whitespace at the end. Every unit that
+// gets one follows a unit that is not "&" (or none), so the "&" put in pairs with it alone, and
+// the text shows as before.
 std::u16string Spelled(const std::u16string& text, bool renameSide) {
+    if (text.empty())
+        return text;
     std::u16string spelled;
-    if (!renameSide && NeedsLeadingMarker(text))
-        spelled += kMarker;
-    else if (renameSide && !text.empty() && IsWhitespace(text[0]))
+    if (renameSide ? IsWhitespace(text[0]) : NeedsLeadingMarker(text))
         spelled += kMarker;
     for (size_t index = 0; index < text.size(); ++index) {
         const char16_t before = index > 0 ? text[index - 1] : 0;
@@ -88,7 +87,7 @@ std::u16string Spelled(const std::u16string& text, bool renameSide) {
             spelled += kMarker;
         spelled += unit;
     }
-    if (!text.empty() && IsWhitespace(text.back()))
+    if (IsWhitespace(text.back()))
         spelled += kMarker;
     return spelled;
 }
