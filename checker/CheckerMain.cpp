@@ -9,6 +9,7 @@
 #include "CheckOptions.h"
 #include "CheckerPlatform.h"
 #include "LayoutCheck.h"
+#include "LayoutText.h"
 #include "MenuBar.h"
 #include "MenuFile.h"
 #include "PreviewWindow.h"
@@ -16,6 +17,7 @@
 #include "WatchLoop.h"
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,9 +98,8 @@ int Run(const CheckOptions& options) {
                           : ReadTemplate(options, items, error);
     if (!read)
         return Fail(error);
-    FinPIPlatform::TextInputFile layout(
-        FinPIWide(CheckerPlatform::TextFilePath(options.layoutPath).GetText()));
-    if (!layout.is_open())
+    LayoutText layout;
+    if (!ReadLayoutText(CheckerPlatform::TextFilePath(options.layoutPath).GetText(), layout))
         return Fail(options.layoutPath + ": cannot read the layout file");
 
     int failedLine = 0;
@@ -110,7 +111,8 @@ int Run(const CheckOptions& options) {
         return Fail("cannot make a window for the menu bar");
     SetMenu(window, bar);
 
-    const LayoutCheckResult result = CheckLayout(window, layout, options.layoutPath);
+    std::istringstream lines(layout.lines);
+    const LayoutCheckResult result = CheckLayout(window, lines, options.layoutPath);
     if (options.quiet) {
         Write(stdout, result.findings);
     } else {
