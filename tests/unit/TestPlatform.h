@@ -5,6 +5,8 @@
 
 #include "FinPIPlatform.h"
 
+#include <string>
+
 namespace TestPlatform {
 
 // Makes the test program's string table the module's (HostState::moduleHandle); English.
@@ -14,5 +16,7 @@ void SetLanguage(LANGID primaryLanguage);
 // A fresh top-level window without a menu bar; destroyed by DestroyTestWindow.
 HWND CreateTestWindow();
 void DestroyTestWindow(HWND window);
+// The full Windows path of an ASCII name relative to the current folder.
+std::u16string FullPath(const std::string& relative);
 
 } // namespace TestPlatform

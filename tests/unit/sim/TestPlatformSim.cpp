@@ -33,4 +33,9 @@ void DestroyTestWindow(HWND window) {
         DestroyMenu(bar);
 }
 
+std::u16string FullPath(const std::string& relative) {
+    const std::string full = SimWin::WindowsPath(relative);
+    return std::u16string(full.begin(), full.end());
+}
+
 } // namespace TestPlatform
