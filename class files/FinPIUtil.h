@@ -1,8 +1,10 @@
 // Small services of the framework: message boxes from the string table, the module's folder,
-// the Save-As dialog and the (silent) debug trace.
+// the form of a path that file calls take past MAX_PATH, the Save-As dialog and the (silent)
+// debug trace.
 #pragma once
 
 #include "FinPIPlatform.h"
+#include "FinPIVarStringUtf16.h"
 
 #include <cstdint>
 
@@ -19,6 +21,9 @@ public:
     // Fills a caller's buffer of kPathUnits units with the folder of this module, without a
     // trailing backslash, and returns it.
     static unsigned short* ModuleFolder(unsigned short* buffer);
+    // The extended-length form of a full path ("\\?\C:\..." or "\\?\UNC\server\..."), by which
+    // Windows' file calls reach it however long it is. Other paths come back unchanged.
+    static FinPIVarStringUtf16 ExtendedLengthPath(const unsigned short* path);
     static short WrenFX_SaveAsDialog(const unsigned short* defaultName,
                                      const unsigned short* extension,
                                      const unsigned short* initialFolder, unsigned short* result,

@@ -1,6 +1,7 @@
 #include "OrganizeMenu.h"
 
 #include "FinPIMenuUtil.h"
+#include "FinPIUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
 #include "StringIds.h"
@@ -17,7 +18,8 @@ void OrganizeMenu() {
     const MenuLocation luaItem =
         FinPIMenuUtil::FindItemInMainMenu(HostState::hostWindow, menuName.GetText());
 
-    const FinPIVarStringUtf16 path = KiteLuaMenu::LayoutFilePath();
+    const FinPIVarStringUtf16 path =
+        FinPIUtil::ExtendedLengthPath(KiteLuaMenu::LayoutFilePath().GetText());
     FinPIPlatform::TextInputFile layout(FinPIWide(path.GetText()));
     if (!layout.is_open())
         return;
