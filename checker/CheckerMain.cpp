@@ -22,8 +22,7 @@
 namespace {
 
 void Write(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+    CheckerPlatform::Write(stream, text);
 }
 
 int Fail(const std::string& message) {

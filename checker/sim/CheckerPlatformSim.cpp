@@ -49,6 +49,11 @@ void Start() {
     HostState::moduleHandle = SimWin::RegisterModule(u"C:\\KiteLuaMenu\\KiteLuaMenuCheck.exe");
 }
 
+void Write(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
 void SetLanguage(bool spanish) {
     SimWin::SetUiLanguage(spanish ? LANG_SPANISH : LANG_ENGLISH);
 }
