@@ -7,6 +7,7 @@
 // window (WatchLoop, PreviewWindow).
 
 #include "CheckOptions.h"
+#include "CheckWindow.h"
 #include "CheckerPlatform.h"
 #include "LayoutCheck.h"
 #include "MenuBar.h"
@@ -104,10 +105,10 @@ int Run(const CheckOptions& options) {
     const HMENU bar = BuildMenuBar(items, failedLine);
     if (!bar)
         return Fail(At(options.menuPath, failedLine) + ": the platform refused to make this item");
-    const HWND window = CheckerPlatform::CreateHostWindow();
+    const HWND window = WindowWithMenuBar(bar, CheckerPlatform::CreateHostWindow,
+                                          CheckerPlatform::DestroyHostWindow);
     if (!window)
         return Fail("cannot make a window for the menu bar");
-    SetMenu(window, bar);
 
     const LayoutCheckResult result = CheckLayout(window, layout, options.layoutPath);
     if (options.quiet) {

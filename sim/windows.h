@@ -138,6 +138,7 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
 HMENU WINAPI GetMenu(HWND window);
 BOOL WINAPI SetMenu(HWND window, HMENU menu);
 BOOL WINAPI DrawMenuBar(HWND window);
+BOOL WINAPI DestroyWindow(HWND window);
 
 // Timers
 #define WM_TIMER 0x0113

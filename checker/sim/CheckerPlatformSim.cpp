@@ -62,12 +62,9 @@ HWND CreateHostWindow() {
     return SimWin::CreateHostWindow();
 }
 
-// The simulation keeps a window until it is reset; its menus go now.
+// The window's menu bar goes with it.
 void DestroyHostWindow(HWND window) {
-    const HMENU bar = GetMenu(window);
-    SetMenu(window, nullptr);
-    if (bar)
-        DestroyMenu(bar);
+    DestroyWindow(window);
 }
 
 FinPIVarStringUtf16 TextFilePath(const std::string& argument) {

@@ -942,6 +942,21 @@ TEST(Win32MenuBar, AWindowCarriesTheMenuBarThatSetMenuGivesIt) {
     TestPlatform::DestroyTestWindow(window);
 }
 
+// Destroying a window destroys its menu bar and every menu below it.
+TEST(Win32MenuBar, ADestroyedWindowTakesItsMenuBarWithIt) {
+    const HWND window = TestPlatform::CreateTestWindow();
+    const HMENU bar = CreateMenu();
+    const HMENU popup = CreatePopupMenu();
+    AppendMenuW(popup, MF_STRING, 1, FinPIWide(u"&New"));
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), FinPIWide(u"&File"));
+    ASSERT_TRUE(SetMenu(window, bar));
+
+    EXPECT_TRUE(DestroyWindow(window));
+    EXPECT_FALSE(IsMenu(bar));
+    EXPECT_FALSE(IsMenu(popup));
+    EXPECT_FALSE(DestroyWindow(window)) << "a window is destroyed once";
+}
+
 TEST(Win32MenuBar, ADestroyedBarStaysTheWindowsMenuHandle) {
     const HWND window = TestPlatform::CreateTestWindow();
     const HMENU bar = CreateMenu();
