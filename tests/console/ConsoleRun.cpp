@@ -79,9 +79,9 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("usage: console_run REPORT CODEPAGE PROGRAM [ARGUMENTS...]\n", stderr);
         return 2;
     }
-    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                       0, nullptr);
+    const HANDLE console =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     DWORD mode = 0;
     if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode)) {
         std::fputs("console_run: no console (under Wine, run it in a terminal)\n", stderr);
