@@ -7,6 +7,7 @@
 // window (WatchLoop, PreviewWindow).
 
 #include "CheckOptions.h"
+#include "CheckWindow.h"
 #include "CheckerPlatform.h"
 #include "LayoutCheck.h"
 #include "LayoutText.h"
@@ -24,8 +25,7 @@
 namespace {
 
 void Write(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+    CheckerPlatform::Write(stream, text);
 }
 
 int Fail(const std::string& message) {
@@ -106,10 +106,10 @@ int Run(const CheckOptions& options) {
     const HMENU bar = BuildMenuBar(items, failedLine);
     if (!bar)
         return Fail(At(options.menuPath, failedLine) + ": the platform refused to make this item");
-    const HWND window = CheckerPlatform::CreateHostWindow();
+    const HWND window = WindowWithMenuBar(bar, CheckerPlatform::CreateHostWindow,
+                                          CheckerPlatform::DestroyHostWindow);
     if (!window)
         return Fail("cannot make a window for the menu bar");
-    SetMenu(window, bar);
 
     std::istringstream lines(layout.lines);
     const LayoutCheckResult result = CheckLayout(window, lines, options.layoutPath);

@@ -6,6 +6,7 @@
 #include "FinPIPlatform.h"
 #include "FinPIVarStringUtf16.h"
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ namespace CheckerPlatform {
 // Standard output and error written byte for byte, and the program's own string table; first
 // thing, so that even a usage message ends its lines as on the other build.
 void Start();
+// Writes UTF-8 text to standard output or error and flushes it: to a file or a pipe as its
+// bytes, to a console window as the characters they stand for, whatever the console's code page,
+// which stays as the user had it.
+void Write(std::FILE* stream, const std::string& text);
 // The command line's arguments, as UTF-8: on Windows read as UTF-16, so that a file name
 // outside the ANSI code page arrives whole.
 std::vector<std::string> Arguments(int argc, char** argv);

@@ -31,8 +31,7 @@ std::string ClockLine(const CheckOptions& options) {
 }
 
 void Write(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    CheckerPlatform::Write(stdout, text);
 }
 
 } // namespace

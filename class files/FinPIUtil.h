@@ -1,8 +1,10 @@
-// Small services of the framework: message boxes from the string table, the module's folder,
-// the Save-As dialog and the (silent) debug trace.
+// Small services of the framework: message boxes from the string table, the module's file
+// name and folder, the form of a path that file calls take past MAX_PATH, the Save-As dialog
+// and the (silent) debug trace.
 #pragma once
 
 #include "FinPIPlatform.h"
+#include "FinPIVarStringUtf16.h"
 
 #include <cstdint>
 
@@ -16,9 +18,16 @@ public:
     static short MessageFromString(HWND owner, short type, int stringId);
     // Shows a composed text the same way: caption "Finale", no icon; the platform's answer.
     static int MessageFromText(HWND owner, UINT type, const unsigned short* text);
+    // The full file name of this module, however long; the empty text when the platform
+    // cannot give it.
+    static FinPIVarStringUtf16 ModuleFileName();
     // Fills a caller's buffer of kPathUnits units with the folder of this module, without a
-    // trailing backslash, and returns it.
+    // trailing backslash, and returns it. A folder that does not fit is left empty, as one that
+    // cannot be found.
     static unsigned short* ModuleFolder(unsigned short* buffer);
+    // The extended-length form of a full path ("\\?\C:\..." or "\\?\UNC\server\..."), by which
+    // Windows' file calls reach it however long it is. Other paths come back unchanged.
+    static FinPIVarStringUtf16 ExtendedLengthPath(const unsigned short* path);
     static short WrenFX_SaveAsDialog(const unsigned short* defaultName,
                                      const unsigned short* extension,
                                      const unsigned short* initialFolder, unsigned short* result,

@@ -7,7 +7,10 @@
 // can also have each message box change the Lua menu, as other code may while a box runs its
 // message loop, and can make one append or deletion fail. After every run without a failure the
 // menu bar must still hold every command of the original menu exactly once, every moved item must
-// be enabled and unchecked, and a Lua menu that the moves emptied must be gone.
+// be enabled and unchecked, and a Lua menu that the moves emptied must be gone. The simulation
+// stores texts as Windows does, so a layout that renames an item to a text the platform changes on
+// appending it (one with a leading backspace) shows whether the snapshot keeps what the platform
+// stores.
 //
 // With kTemplateOfTheMenu in the first byte, the rest of the input describes the Lua menu instead
 // (TemplateMenu), with texts from a small alphabet rich in what the layout format reads: the

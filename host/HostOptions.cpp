@@ -1,5 +1,7 @@
 #include "HostOptions.h"
 
+#include <algorithm>
+
 namespace {
 
 bool ReadHex(const std::string& text, uint32_t& value) {
@@ -19,6 +21,30 @@ bool ReadChoice(const std::string& option, const std::string& value, const char*
         return false;
     }
     isSecond = value == second;
+    return true;
+}
+
+bool ReadSharing(const std::string& value, uint32_t& sharing, std::string& error) {
+    sharing = 0;
+    if (value == "none")
+        return true;
+    for (size_t start = 0; start <= value.size();) {
+        const size_t end = std::min(value.find(',', start), value.size());
+        const std::string word = value.substr(start, end - start);
+        if (word == "read") {
+            sharing |= HostOptions::kShareRead;
+        } else if (word == "write") {
+            sharing |= HostOptions::kShareWrite;
+        } else if (word == "delete") {
+            sharing |= HostOptions::kShareDelete;
+        } else {
+            error =
+                "--hold-sharing takes none, or read, write and delete joined by commas, not \"" +
+                value + "\"";
+            return false;
+        }
+        start = end + 1;
+    }
     return true;
 }
 
@@ -57,6 +83,8 @@ bool ReadValue(const std::string& option, const std::vector<std::string>& args, 
         options.showSeconds = static_cast<unsigned>(std::stoul(value));
     } else if (option == "--hold-file") {
         options.holdFile = value;
+    } else if (option == "--hold-sharing") {
+        return ReadSharing(value, options.holdSharing, error);
     } else if (option == "--save-as") {
         options.saveAs = HostOptions::SaveAs::ChosenPath;
         options.saveAsPath = value;
@@ -65,9 +93,9 @@ bool ReadValue(const std::string& option, const std::vector<std::string>& args, 
 }
 
 bool TakesValue(const std::string& option) {
-    static const char* const kOptions[] = {"--menu",         "--plugin-dir", "--plugin",
-                                           "--host-version", "--language",   "--answer",
-                                           "--save-as",      "--show",       "--hold-file"};
+    static const char* const kOptions[] = {
+        "--menu",   "--plugin-dir", "--plugin", "--host-version", "--language",
+        "--answer", "--save-as",    "--show",   "--hold-file",    "--hold-sharing"};
     for (const char* name : kOptions)
         if (option == name)
             return true;

@@ -7,6 +7,8 @@
 
 struct HostOptions {
     enum class SaveAs { Cancel, ChosenPath, Proposed };
+    // What a held file shares, with the values of Windows' FILE_SHARE_ flags.
+    enum HoldSharing : uint32_t { kShareRead = 1, kShareWrite = 2, kShareDelete = 4 };
 
     std::string menuFile;
     std::string pluginDir;
@@ -18,9 +20,11 @@ struct HostOptions {
     bool answerYes = false;
     SaveAs saveAs = SaveAs::Cancel;
     std::string saveAsPath;
-    // --hold-file PATH: the host holds the file open, sharing only its reading, while the
-    // plug-in runs, as another program that has the file open can.
+    // --hold-file PATH: the host holds the file open for reading while the plug-in runs, as
+    // another program that has the file open can, sharing what --hold-sharing says:
+    // "none", or some of read, write and delete, joined by commas (default: read).
     std::string holdFile;
+    uint32_t holdSharing = kShareRead;
     // --time: report on standard error how long the plug-in's deferred start took.
     bool time = false;
     // --show SECONDS, menuhost.exe only: the window stays on screen with its menu bar for so

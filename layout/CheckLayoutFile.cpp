@@ -11,8 +11,10 @@ namespace {
 // Finale versions before this one only hear that the layout file is missing.
 const uint32_t kFirstVersionOfferingTemplate = 0x12040000u;
 
+// By the form of the path that reaches past MAX_PATH, as the template writer writes it.
 bool LayoutFileOpens(const FinPIVarStringUtf16& path) {
-    FinPIPlatform::TextInputFile file(FinPIWide(path.GetText()));
+    FinPIPlatform::TextInputFile file(
+        FinPIWide(FinPIUtil::ExtendedLengthPath(path.GetText()).GetText()));
     return file.is_open();
 }
 

@@ -21,6 +21,8 @@ struct MovedItem {
     const unsigned short* newText;
     // How many more items of the source menu the search text names besides the one it took.
     uint64_t othersNamed;
+    // The platform kept the old item, which then stands in `from` as well as in `to`.
+    bool oldItemKept;
 };
 
 class LayoutObserver {

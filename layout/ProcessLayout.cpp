@@ -68,10 +68,10 @@ private:
     void SkipBlock();
     void AppendSeparator();
     void MoveItem(const std::string& line);
-    bool MoveItemRenamed(const std::string& line);
-    bool MoveNamedItem(const unsigned short* search, const unsigned short* replacement);
-    bool MoveObservedItem(LayoutObserver& observer, const unsigned short* search,
-                          const unsigned short* replacement);
+    MoveResult MoveItemRenamed(const std::string& line);
+    MoveResult MoveNamedItem(const unsigned short* search, const unsigned short* replacement);
+    MoveResult MoveObservedItem(LayoutObserver& observer, const unsigned short* search,
+                                const unsigned short* replacement);
 
     LayoutReader& reader_;
     MenuAccess& menus_;
@@ -220,19 +220,19 @@ void LayoutLevel::MoveItem(const std::string& line) {
     // The entry is made before the move: making it can fail for want of memory, and a move
     // that is not recorded would leave its emptied source menu in place.
     bool& touched = touched_[source_];
-    bool moved = MoveNamedItem(reader_.Text().GetText(), nullptr);
-    if (!moved)
+    MoveResult moved = MoveNamedItem(reader_.Text().GetText(), nullptr);
+    if (moved == MoveResult::NotMoved)
         moved = MoveItemRenamed(line);
-    if (moved)
+    if (moved != MoveResult::NotMoved)
         touched = true;
     result_ = 1;
 }
 
 // Split at the last "=>"; both sides must hold text.
-bool LayoutLevel::MoveItemRenamed(const std::string& line) {
+MoveResult LayoutLevel::MoveItemRenamed(const std::string& line) {
     const std::string::size_type arrow = line.rfind("=>");
     if (arrow == std::string::npos)
-        return false;
+        return MoveResult::NotMoved;
     std::string search = line.substr(0, arrow);
     std::string replacement = line.substr(arrow + 2);
     KiteLuaMenu::TrimLayoutLine(search);
@@ -241,18 +241,19 @@ bool LayoutLevel::MoveItemRenamed(const std::string& line) {
     FinPIVarStringUtf16 searchText;
     FinPIVarStringUtf16 replacementText;
     if (!ToMenuText(search, searchText) || !ToMenuText(replacement, replacementText))
-        return false;
+        return MoveResult::NotMoved;
     return MoveNamedItem(searchText.GetText(), replacementText.GetText());
 }
 
-bool LayoutLevel::MoveNamedItem(const unsigned short* search, const unsigned short* replacement) {
+MoveResult LayoutLevel::MoveNamedItem(const unsigned short* search,
+                                      const unsigned short* replacement) {
     LayoutObserver* const observer = reader_.Observer();
     // A text of nothing but "&" markers leaves an empty search text, which would name the
     // first item of the menu.
     if (MoveSearchText(search).Get()[0] == 0) {
         if (observer)
             observer->SearchOnlyMarkers(reader_.LineNumber(), search);
-        return false;
+        return MoveResult::NotMoved;
     }
     if (observer)
         return MoveObservedItem(*observer, search, replacement);
@@ -261,20 +262,27 @@ bool LayoutLevel::MoveNamedItem(const unsigned short* search, const unsigned sho
 
 // The same move, with a search of its own beforehand: what it will take, and what else the
 // text names.
-bool LayoutLevel::MoveObservedItem(LayoutObserver& observer, const unsigned short* search,
-                                   const unsigned short* replacement) {
+MoveResult LayoutLevel::MoveObservedItem(LayoutObserver& observer, const unsigned short* search,
+                                         const unsigned short* replacement) {
     const ItemMatches matches = FindItemMatches(menus_, source_, search);
     const UINT id =
         matches.first.menu ? GetMenuItemID(matches.first.menu, matches.first.position) : 0;
     const HMENU from = matches.first.menu;
-    if (!FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement, menus_)) {
+    const MoveResult moved =
+        FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement, menus_);
+    if (moved == MoveResult::NotMoved) {
         observer.NothingFound(reader_.LineNumber(), search, source_);
-        return false;
+        return moved;
     }
-    const MovedItem item = {
-        id, from, destination_, search, replacement ? replacement : search, matches.others};
+    const MovedItem item = {id,
+                            from,
+                            destination_,
+                            search,
+                            replacement ? replacement : search,
+                            matches.others,
+                            moved == MoveResult::OldItemKept};
     observer.ItemMoved(reader_.LineNumber(), item);
-    return true;
+    return moved;
 }
 
 } // namespace

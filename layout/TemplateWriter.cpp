@@ -1,16 +1,44 @@
 #include "TemplateWriter.h"
 
+#include "FinPIUtil.h"
+
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 
 namespace {
+
+const char16_t kTemporaryPrefix[] = u"klm";
+const char16_t kTemporarySuffix[] = u".tmp";
+// Names taken by other files are passed over; so many in a row means something else is wrong.
+const int kTemporaryNameTries = 1000;
+
+std::u16string ExtendedLength(const std::u16string& path) {
+    return FinPIChars(FinPIUtil::ExtendedLengthPath(FinPIUnits(path.c_str())).GetText());
+}
 
 // The folder part of a path, its last separator kept; a bare file name lives in the current
 // folder.
 std::u16string FolderOf(const std::u16string& path) {
     const std::u16string::size_type separator = path.find_last_of(u"\\/");
     if (separator == std::u16string::npos)
-        return u".";
+        return std::u16string();
     return path.substr(0, separator + 1);
+}
+
+// "klm", eight hexadecimal digits and ".tmp": short enough for any folder the target's name
+// fits in, and numbered from the clock, so that two writers seldom try the same name.
+std::u16string TemporaryName(const std::u16string& folder, unsigned number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08x", number);
+    std::u16string name = folder + kTemporaryPrefix;
+    for (const char* digit = digits; *digit; ++digit)
+        name += char16_t(*digit);
+    return name + kTemporarySuffix;
+}
+
+unsigned FirstTemporaryNumber() {
+    return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 // Windows' reasons for refusing a file that another program holds open or locked.
@@ -19,18 +47,23 @@ bool IsHeldByAnotherProgram(DWORD win32Error) {
 }
 
 // The C runtime's error number for a failed Win32 file call, so that the message reads as it
-// does when the C runtime itself fails. GetTempFileNameW reports a missing folder as an
-// invalid directory name.
+// does when the C runtime itself fails.
 int CRuntimeErrorOf(DWORD win32Error) {
     switch (win32Error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILENAME_EXCED_RANGE:
     case ERROR_DIRECTORY:
         return ENOENT;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
         return EACCES;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_INVALID_NAME:
+        return EINVAL;
     case ERROR_DISK_FULL:
         return ENOSPC;
     default:
@@ -38,15 +71,23 @@ int CRuntimeErrorOf(DWORD win32Error) {
     }
 }
 
-// A file that any program holds open cannot be replaced, and Windows says only that access
-// was denied. Opening it for deletion, as the replacement must, tells a hold that shares no
-// deletion from a file that cannot be replaced for other reasons.
+// Windows refuses to replace a read-only file, Wine replaces it and drops the mark; asked first,
+// the file that the user marked stays as it is on both.
+bool IsReadOnlyFile(const std::u16string& path) {
+    const DWORD attributes = GetFileAttributesW(FinPIWide(path.c_str()));
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A file that any program holds open cannot be replaced, and Windows says only that access was
+// denied, whatever that program shares. Opening the file for deletion while sharing nothing
+// fails exactly while another handle can read, write or delete it, so it tells such a hold,
+// sharing deletion or not, from a file that cannot be replaced for other reasons.
 DWORD WhyNotReplaced(const std::u16string& target, DWORD win32Error) {
     if (win32Error != ERROR_ACCESS_DENIED)
         return win32Error;
-    const HANDLE file = CreateFileW(FinPIWide(target.c_str()), DELETE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, 0, nullptr);
+    const HANDLE file =
+        CreateFileW(FinPIWide(target.c_str()), DELETE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         return win32Error;
@@ -58,30 +99,42 @@ DWORD WhyNotReplaced(const std::u16string& target, DWORD win32Error) {
 } // namespace
 
 TemplateWriter::TemplateWriter(const unsigned short* targetPath)
-    : targetPath_(FinPIChars(targetPath)), errorNumber_(0), fileInUse_(false) {}
+    : targetPath_(ExtendedLength(FinPIChars(targetPath))), errorNumber_(0), fileInUse_(false) {}
 
 TemplateWriter::~TemplateWriter() {
     RemoveTemporary();
 }
 
 bool TemplateWriter::Open() {
-    // Room for the name is made first: once the temporary file exists, nothing may fail
-    // before the writer owns it and removes it again on failure.
-    temporaryPath_.reserve(MAX_PATH);
-    char16_t temporaryPath[MAX_PATH] = {};
-    if (GetTempFileNameW(FinPIWide(FolderOf(targetPath_).c_str()), FinPIWide(u"klm"), 0,
-                         FinPIWide(temporaryPath)) == 0) {
-        const DWORD error = GetLastError();
-        return Fail(CRuntimeErrorOf(error), error);
-    }
-    temporaryPath_ = temporaryPath;
-
+    if (!CreateTemporary())
+        return false;
     errno = 0;
     SetLastError(ERROR_SUCCESS);
     file_.open(FinPIWide(temporaryPath_.c_str()));
     if (!file_.is_open())
         return Fail(errno, GetLastError());
     return true;
+}
+
+// A new empty file under a name no file has yet, in the target's folder, so that the move
+// that replaces the target stays on its drive. Its name is made before the file, so that once
+// the file exists nothing can fail before this writer owns it and removes it again on failure.
+bool TemplateWriter::CreateTemporary() {
+    const std::u16string folder = FolderOf(targetPath_);
+    unsigned number = FirstTemporaryNumber();
+    DWORD error = ERROR_FILE_EXISTS;
+    for (int tries = 0; tries < kTemporaryNameTries && error == ERROR_FILE_EXISTS; ++tries) {
+        std::u16string name = TemporaryName(folder, number++);
+        const HANDLE file = CreateFileW(FinPIWide(name.c_str()), GENERIC_WRITE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            temporaryPath_.swap(name);
+            CloseHandle(file);
+            return true;
+        }
+        error = GetLastError();
+    }
+    return Fail(CRuntimeErrorOf(error), error);
 }
 
 void TemplateWriter::WriteLine(std::initializer_list<const char*> pieces) {
@@ -104,6 +157,8 @@ bool TemplateWriter::Commit() {
     file_.close();
     if (file_.fail())
         return Fail(errno, GetLastError());
+    if (IsReadOnlyFile(targetPath_))
+        return Fail(EACCES, ERROR_ACCESS_DENIED);
     if (!MoveFileExW(FinPIWide(temporaryPath_.c_str()), FinPIWide(targetPath_.c_str()),
                      MOVEFILE_REPLACE_EXISTING)) {
         const DWORD error = WhyNotReplaced(targetPath_, GetLastError());

@@ -1,7 +1,9 @@
 // A text-mode output file that takes the place of its target only once it is complete. The
 // lines go to a new temporary file in the target's folder; Commit closes it and moves it over
 // the target when every write and the close succeeded. Until then the target stays as it was,
-// and on any failure the temporary file is removed at once. Paths are UTF-16 from end to end.
+// and on any failure the temporary file is removed at once. A read-only target is never
+// replaced. Paths are UTF-16 from end to end, and every file call takes them in the form that
+// reaches past MAX_PATH, so that any path a Save-As dialog returns can be written.
 // The first failure is kept as the C runtime's error number, and whether it was another
 // program holding the file, for the message that names the target.
 #pragma once
@@ -30,6 +32,7 @@ public:
     bool FileInUse() const { return fileInUse_; }
 
 private:
+    bool CreateTemporary();
     bool Fail(int errorNumber, DWORD win32Error);
     void RemoveTemporary();
 

@@ -8,6 +8,12 @@
 
 class MenuAccess;
 
+// What a move did. NotMoved leaves the menus as they were. Moved: the item stands at the end of
+// the destination alone. OldItemKept: the platform refused to delete the old item and then to
+// take the new one back, so the item stands both where it was and at the end of the
+// destination.
+enum class MoveResult { NotMoved, Moved, OldItemKept };
+
 class FinPIMenuUtil {
 public:
     // Item texts take part in comparisons with at most this many characters.
@@ -28,14 +34,15 @@ public:
     static MenuLocation FindSubmenuParent(HMENU menu, HMENU target);
     static MenuLocation FindSubmenuParentInMainMenu(HWND window, HMENU target);
 
-    static bool MoveItemByText(HMENU destination, const unsigned short* text, HMENU source,
-                               const unsigned short* replacement);
-    static bool MoveItem(MenuLocation location, HMENU destination, const unsigned short* newText);
+    static MoveResult MoveItemByText(HMENU destination, const unsigned short* text, HMENU source,
+                                     const unsigned short* replacement);
+    static MoveResult MoveItem(MenuLocation location, HMENU destination,
+                               const unsigned short* newText);
     // The same, with the search and the changes made through `menus`.
-    static bool MoveItemByText(HMENU destination, const unsigned short* text, HMENU source,
-                               const unsigned short* replacement, MenuAccess& menus);
-    static bool MoveItem(MenuLocation location, HMENU destination, const unsigned short* newText,
-                         MenuAccess& menus);
+    static MoveResult MoveItemByText(HMENU destination, const unsigned short* text, HMENU source,
+                                     const unsigned short* replacement, MenuAccess& menus);
+    static MoveResult MoveItem(MenuLocation location, HMENU destination,
+                               const unsigned short* newText, MenuAccess& menus);
     static void PruneEmptiedMenus(TouchedMenus& touched);
 };
 

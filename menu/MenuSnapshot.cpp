@@ -64,12 +64,19 @@ bool MenuSnapshot::Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned sh
     MenuRecord* const record = Kept(menu);
     if (!record)
         return true;
-    // As the platform reads them back: a separator, or an item without text, has none.
+    // As the platform reads them back: a separator, or an item without text, has none, and the
+    // text of any other is read back, since the platform may store another than it was given
+    // (a leading backspace goes).
     Mirror([&] {
-        if (flags & MF_POPUP)
+        if (flags & MF_POPUP) {
             record->Append(reinterpret_cast<HMENU>(id), nullptr);
-        else
-            record->Append(nullptr, (flags & MF_SEPARATOR) || !text ? kNoText : text);
+        } else if ((flags & MF_SEPARATOR) || !text) {
+            record->Append(nullptr, kNoText);
+        } else {
+            unsigned short stored[FinPIMenuUtil::kItemTextUnits];
+            MenuWalk::ReadItemText(menu, GetMenuItemCount(menu) - 1, stored);
+            record->Append(nullptr, stored);
+        }
     });
     NoteSize();
     return true;

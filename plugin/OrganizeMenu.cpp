@@ -1,6 +1,7 @@
 #include "OrganizeMenu.h"
 
 #include "FinPIMenuUtil.h"
+#include "FinPIUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
 #include "LayoutText.h"
@@ -20,7 +21,8 @@ void OrganizeMenu() {
     const MenuLocation luaItem =
         FinPIMenuUtil::FindItemInMainMenu(HostState::hostWindow, menuName.GetText());
 
-    const FinPIVarStringUtf16 path = KiteLuaMenu::LayoutFilePath();
+    const FinPIVarStringUtf16 path =
+        FinPIUtil::ExtendedLengthPath(KiteLuaMenu::LayoutFilePath().GetText());
     LayoutText layout;
     if (!ReadLayoutText(path.GetText(), layout))
         return;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native unit tests and scenarios, the same again
 # under AddressSanitizer and UBSan, the Windows build's unit tests and scenarios under Wine,
-# and the layout fuzz target for a minute.
+# the layout fuzz target for a minute, and the release package: made, then what it holds run
+# under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh native-sanitize
@@ -23,5 +24,6 @@ fi
 grep -E '^(INFO: seed corpus|Done |stat::)' "$fuzz_log"
 
 # The release package: a Release build of the plug-in and the checker only, stripped, zipped
-# and checked.
+# and checked; then the plug-in and the checker unpacked from the zip run scenarios under Wine.
 bash scripts/package.sh
+bash scripts/with-display.sh bash scripts/test-package.sh

@@ -71,8 +71,9 @@ enum class Api {
     FileWrite,
     Count
 };
-// The call made `afterCalls` calls from now fails (0: the next one); -1 clears the injection.
-void FailCall(Api api, int afterCalls);
+// The call made `afterCalls` calls from now fails (0: the next one), and so do the `count` - 1
+// calls that follow it; -1 clears the injection.
+void FailCall(Api api, int afterCalls, int count = 1);
 // Calls of the API made since the last Reset.
 int CallCount(Api api);
 

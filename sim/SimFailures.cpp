@@ -10,6 +10,7 @@ const int kNoFailure = -1;
 
 struct Injection {
     int callsBeforeFailure = kNoFailure;
+    int failures = 0;
     int calls = 0;
 };
 
@@ -23,10 +24,13 @@ bool Known(SimWin::Api api) {
 
 namespace SimWin {
 
-void FailCall(Api api, int afterCalls) {
+void FailCall(Api api, int afterCalls, int count) {
     if (!Known(api))
         return;
-    injections[size_t(api)].callsBeforeFailure = afterCalls < 0 ? kNoFailure : afterCalls;
+    Injection& injection = injections[size_t(api)];
+    const bool cleared = afterCalls < 0 || count < 1;
+    injection.callsBeforeFailure = cleared ? kNoFailure : afterCalls;
+    injection.failures = cleared ? 0 : count;
 }
 
 int CallCount(Api api) {
@@ -40,9 +44,12 @@ bool ShouldFail(Api api) {
     ++injection.calls;
     if (injection.callsBeforeFailure == kNoFailure)
         return false;
-    if (injection.callsBeforeFailure-- > 0)
+    if (injection.callsBeforeFailure > 0) {
+        --injection.callsBeforeFailure;
         return false;
-    injection.callsBeforeFailure = kNoFailure;
+    }
+    if (--injection.failures == 0)
+        injection.callsBeforeFailure = kNoFailure;
     return true;
 }
 

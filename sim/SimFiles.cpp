@@ -1,5 +1,7 @@
-// MoveFileExW, DeleteFileW and GetTempFileNameW on this machine's files through Wine's path
-// mapping, with the error codes Windows gives, sharing with the open handles included.
+// MoveFileExW, DeleteFileW, GetTempFileNameW, the folder calls and the attributes on this
+// machine's files through Wine's path mapping, with the error codes Windows gives, sharing with
+// the open handles included. A file is read-only, as Wine shows it, when its mode lets no one
+// write to it; Windows then refuses to replace or delete it (Wine does both).
 #include "SimInternal.h"
 
 #include <cerrno>
@@ -16,6 +18,9 @@ const DWORD kErrorFileExists = 80;
 const DWORD kErrorNotSameDevice = 17;
 const DWORD kErrorBufferOverflow = 111;
 const size_t kPrefixLength = 3;
+// A new folder needs room for a file name of 8.3 characters below it.
+const size_t kFolderPathLimit = MAX_PATH - 12;
+const mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 bool IsDirectory(const std::string& hostPath) {
     struct stat info;
@@ -101,7 +106,18 @@ UINT StoreName(const std::u16string& name, LPWSTR tempFileName, unsigned number)
 
 } // namespace
 
-// A file that any handle holds open cannot be replaced, whatever that handle shares.
+namespace SimWin {
+
+bool IsReadOnlyFile(const std::string& hostPath) {
+    struct stat info;
+    return stat(hostPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           !(info.st_mode & kWriteBits);
+}
+
+} // namespace SimWin
+
+// A file that any handle holds open cannot be replaced, whatever that handle shares, and
+// neither can a read-only one.
 BOOL WINAPI MoveFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, DWORD flags) {
     std::string from;
     std::string to;
@@ -117,7 +133,7 @@ BOOL WINAPI MoveFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, DWORD fla
         return Fail(ERROR_ACCESS_DENIED);
     if (!(flags & MOVEFILE_REPLACE_EXISTING) && Exists(to))
         return Fail(ERROR_ALREADY_EXISTS);
-    if (SimWin::IsFileOpen(to))
+    if (SimWin::IsFileOpen(to) || SimWin::IsReadOnlyFile(to))
         return Fail(ERROR_ACCESS_DENIED);
     if (std::rename(from.c_str(), to.c_str()) != 0)
         return Fail(ErrorFor(errno, to));
@@ -128,7 +144,7 @@ BOOL WINAPI DeleteFileW(LPCWSTR fileName) {
     std::string path;
     if (!SimWin::FileCallPath(fileName, path))
         return FALSE;
-    if (IsDirectory(path))
+    if (IsDirectory(path) || SimWin::IsReadOnlyFile(path))
         return Fail(ERROR_ACCESS_DENIED);
     if (const DWORD conflict = DeletionConflict(path))
         return Fail(conflict);
@@ -164,4 +180,63 @@ UINT WINAPI GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefixString, UINT unique
             return Fail(ErrorFor(errno, hostPath));
     }
     return Fail(kErrorFileExists);
+}
+
+BOOL WINAPI CreateDirectoryW(LPCWSTR pathName, LPSECURITY_ATTRIBUTES) {
+    std::string path;
+    if (!SimWin::FileCallPath(pathName, path, kFolderPathLimit))
+        return FALSE;
+    if (mkdir(path.c_str(), 0777) != 0)
+        return Fail(ErrorFor(errno, path));
+    return TRUE;
+}
+
+BOOL WINAPI RemoveDirectoryW(LPCWSTR pathName) {
+    std::string path;
+    if (!SimWin::FileCallPath(pathName, path))
+        return FALSE;
+    if (!IsDirectory(path))
+        return Fail(Exists(path) ? ERROR_DIRECTORY : ErrorFor(ENOENT, path));
+    if (rmdir(path.c_str()) != 0)
+        return Fail(errno == ENOTEMPTY || errno == EEXIST ? ERROR_DIR_NOT_EMPTY
+                                                          : ErrorFor(errno, path));
+    return TRUE;
+}
+
+// A folder or a file, with the archive mark that Wine gives every file; read-only from the mode.
+DWORD WINAPI GetFileAttributesW(LPCWSTR fileName) {
+    std::string path;
+    if (!SimWin::FileCallPath(fileName, path))
+        return INVALID_FILE_ATTRIBUTES;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+        SetLastError(ErrorFor(errno, path));
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    DWORD attributes = S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+    if (!(info.st_mode & kWriteBits))
+        attributes |= FILE_ATTRIBUTE_READONLY;
+    return attributes;
+}
+
+// As Wine keeps the read-only mark: in the mode, every write permission taken away, or given
+// back wherever reading is allowed, as the process's umask lets it.
+BOOL WINAPI SetFileAttributesW(LPCWSTR fileName, DWORD attributes) {
+    std::string path;
+    if (!SimWin::FileCallPath(fileName, path))
+        return FALSE;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return Fail(ErrorFor(errno, path));
+    mode_t mode = info.st_mode & 07777;
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        mode &= ~kWriteBits;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode |= ((mode & (S_IRUSR | S_IRGRP | S_IROTH)) >> 1) & ~mask;
+    }
+    if (chmod(path.c_str(), mode) != 0)
+        return Fail(ErrorFor(errno, path));
+    return TRUE;
 }

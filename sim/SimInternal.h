@@ -25,9 +25,15 @@ bool IsModule(HMODULE module);
 // The UTF-16 text of a zero-terminated platform text; null is the empty text.
 std::u16string Units(LPCWSTR text);
 // This machine's path for a file call's Windows path. False, with the last error Windows
-// gives (ERROR_INVALID_NAME), when a name in the path holds a character that Windows refuses
-// in file names: < > " | ? * or a control character, or a colon other than the drive's.
-bool FileCallPath(LPCWSTR windowsPath, std::string& hostPath);
+// gives, when a name in the path holds a character that Windows refuses in file names: < > " |
+// ? * or a control character, or a colon other than the drive's (ERROR_INVALID_NAME); or when
+// the full path is `limit` units or longer (ERROR_PATH_NOT_FOUND) and not in the
+// extended-length form, "\\?\" and a full path, which has no such limit.
+bool FileCallPath(LPCWSTR windowsPath, std::string& hostPath, size_t limit = MAX_PATH);
+// The length of the full path that a path names, a relative one from the current folder.
+size_t FullLength(const std::u16string& path);
+// A file that exists and that no one may write to: its mode has no write permission.
+bool IsReadOnlyFile(const std::string& hostPath);
 
 // The files that handles are open on, and how each handle shares its file, so that opens,
 // moves and deletions meet Windows' sharing rules. An open that an open handle's sharing
@@ -35,6 +41,8 @@ bool FileCallPath(LPCWSTR windowsPath, std::string& hostPath);
 DWORD ShareConflict(const std::string& hostPath, DWORD access, DWORD share);
 // Registers an open handle on the existing file; returns its number, from 1.
 uintptr_t RegisterOpenFile(const std::string& hostPath, DWORD access, DWORD share);
+// Ties a handle registered before its file existed to the file.
+void IdentifyOpenFile(uintptr_t number, const std::string& hostPath);
 // False when no handle of that number is open.
 bool UnregisterOpenFile(uintptr_t number);
 // Whether any handle is open on the file.

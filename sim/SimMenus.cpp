@@ -1,6 +1,8 @@
 // Menus over an in-memory model, with the results, error codes and oddities that Wine's user32
 // shows. An item is a leaf (a command or a separator) or a popup item, which opens a submenu
-// and bears the submenu's handle, cut to 32 bits, as its identifier.
+// and bears the submenu's handle, cut to 32 bits, as its identifier. Of the texts AppendMenuW
+// is given, it changes only those that begin with a backspace (U+0008): that one unit goes and
+// the item is right-justified. Every other unit, control characters and tabs included, stays.
 #include "SimInternal.h"
 
 #include <algorithm>
@@ -19,8 +21,11 @@ const UINT kItemInfoSize = sizeof(MENUITEMINFOW);
 // The record as it was before hbmpItem was added; still accepted.
 const UINT kItemInfoSizeWithoutBitmap = 72;
 
+// A text that begins with a backspace marks its item right-justified, without the backspace.
+const char16_t kRightJustifyMark = u'\b';
+
 struct MenuItem {
-    UINT type;     // MFT_STRING or MFT_SEPARATOR
+    UINT type;     // MFT_STRING or MFT_SEPARATOR, with MFT_RIGHTJUSTIFY
     UINT state;    // MF_GRAYED, MF_DISABLED and MF_CHECKED bits
     UINT id;       // for a popup item, its submenu's handle cut to 32 bits
     HMENU submenu; // null for a leaf
@@ -297,7 +302,12 @@ BOOL WINAPI AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR newI
         item.type = MFT_SEPARATOR;
         item.state |= MFS_GRAYED;
     }
-    target->Append(item, separator ? std::u16string() : TextOf(newItem));
+    std::u16string text = separator ? std::u16string() : TextOf(newItem);
+    if (!text.empty() && text[0] == kRightJustifyMark) {
+        item.type |= MFT_RIGHTJUSTIFY;
+        text.erase(0, 1);
+    }
+    target->Append(item, std::move(text));
     return TRUE;
 }
 

@@ -75,20 +75,26 @@ void ResetModules() {
 
 } // namespace SimWin
 
-// As Wine does: a name that does not fit is cut to `size` units without a terminator.
+// As Windows documents it: a name that does not fit is cut to `size` - 1 units and a
+// terminator, the result is `size` and the last error ERROR_INSUFFICIENT_BUFFER. (Wine returns
+// and reports the same, but copies `size` units without a terminator; callers that tell a cut
+// name by the result being `size` are right on both.)
 DWORD WINAPI GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size) {
     if (!SimWin::IsModule(module)) {
         SetLastError(kErrorModuleNotFound);
         return 0;
     }
     const std::u16string name = module ? modules[IndexOf(module)] : HostProgramName();
-    const DWORD copied = static_cast<DWORD>(std::min<size_t>(name.size(), size));
-    std::copy_n(name.begin(), copied, fileName);
-    if (copied == name.size() && copied < size) {
-        fileName[copied] = 0;
+    if (name.size() < size) {
+        std::copy(name.begin(), name.end(), fileName);
+        fileName[name.size()] = 0;
         SetLastError(ERROR_SUCCESS);
-        return copied;
+        return static_cast<DWORD>(name.size());
+    }
+    if (size > 0) {
+        std::copy_n(name.begin(), size - 1, fileName);
+        fileName[size - 1] = 0;
     }
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return copied;
+    return size;
 }

@@ -1,11 +1,15 @@
 // The handles open on files, and CreateFileW and CloseHandle for the handles that hold a file
-// as another program does. Each handle keeps its access and the sharing it allows; a new open
-// must allow what the open handles do and ask only what they allow, or Windows refuses it with
-// ERROR_SHARING_VIOLATION. A file is known by its device and inode, however its path is written.
+// as another program does, or make a new one. Each handle keeps its access and the sharing it
+// allows; a new open must allow what the open handles do and ask only what they allow, or Windows
+// refuses it with ERROR_SHARING_VIOLATION. A file is known by its device and inode, however its
+// path is written.
 #include "SimInternal.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +59,22 @@ DWORD ErrorForMissing(const std::string& hostPath) {
     return folderThere ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
 }
 
+// Makes the empty file; false, with the last error, when it cannot be made.
+bool CreateNewFile(const std::string& hostPath) {
+    const int file = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file >= 0) {
+        close(file);
+        return true;
+    }
+    if (errno == EEXIST)
+        SetLastError(ERROR_FILE_EXISTS);
+    else if (errno == ENOENT || errno == ENOTDIR)
+        SetLastError(ErrorForMissing(hostPath));
+    else
+        SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+}
+
 } // namespace
 
 namespace SimWin {
@@ -78,6 +98,12 @@ uintptr_t RegisterOpenFile(const std::string& hostPath, DWORD access, DWORD shar
     return lastNumber;
 }
 
+void IdentifyOpenFile(uintptr_t number, const std::string& hostPath) {
+    const auto found = openFiles.find(number);
+    if (found != openFiles.end())
+        IdentityOf(hostPath, found->second.file);
+}
+
 bool UnregisterOpenFile(uintptr_t number) {
     return openFiles.erase(number) == 1;
 }
@@ -99,11 +125,35 @@ void ResetOpenFiles() {
 
 } // namespace SimWin
 
+namespace {
+
+HANDLE HandleOf(uintptr_t number) {
+    return reinterpret_cast<HANDLE>(number * kHandleStep);
+}
+
+// The handle's place is made before the file, so that running out of memory leaves no file
+// behind.
+HANDLE CreateNewFileHandle(const std::string& path, DWORD desiredAccess, DWORD shareMode) {
+    const uintptr_t number = SimWin::RegisterOpenFile(std::string(), desiredAccess, shareMode);
+    if (!CreateNewFile(path)) {
+        SimWin::UnregisterOpenFile(number);
+        return INVALID_HANDLE_VALUE;
+    }
+    SimWin::IdentifyOpenFile(number, path);
+    return HandleOf(number);
+}
+
+} // namespace
+
+// A new file is made only where no file or folder has its name (ERROR_FILE_EXISTS), and a
+// read-only file does not open for writing.
 HANDLE WINAPI CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
                           LPSECURITY_ATTRIBUTES, DWORD creationDisposition, DWORD, HANDLE) {
     std::string path;
     if (!SimWin::FileCallPath(fileName, path))
         return INVALID_HANDLE_VALUE;
+    if (creationDisposition == CREATE_NEW)
+        return CreateNewFileHandle(path, desiredAccess, shareMode);
     if (creationDisposition != OPEN_EXISTING) {
         SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
         return INVALID_HANDLE_VALUE;
@@ -114,7 +164,8 @@ HANDLE WINAPI CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode
         return INVALID_HANDLE_VALUE;
     }
     // A folder opens only for backup programs.
-    if (S_ISDIR(info.st_mode)) {
+    if (S_ISDIR(info.st_mode) ||
+        ((desiredAccess & GENERIC_WRITE) && SimWin::IsReadOnlyFile(path))) {
         SetLastError(ERROR_ACCESS_DENIED);
         return INVALID_HANDLE_VALUE;
     }
@@ -122,8 +173,7 @@ HANDLE WINAPI CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode
         SetLastError(conflict);
         return INVALID_HANDLE_VALUE;
     }
-    const uintptr_t number = SimWin::RegisterOpenFile(path, desiredAccess, shareMode);
-    return reinterpret_cast<HANDLE>(number * kHandleStep);
+    return HandleOf(SimWin::RegisterOpenFile(path, desiredAccess, shareMode));
 }
 
 BOOL WINAPI CloseHandle(HANDLE object) {

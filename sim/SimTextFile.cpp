@@ -35,6 +35,12 @@ int CrtOpenError(int hostError) {
     }
 }
 
+// errno as msvcrt sets it for a path that Windows refused before looking for the file: one too
+// long is not found, a name that holds a refused character is an invalid argument.
+int CrtPathError(DWORD win32Error) {
+    return win32Error == ERROR_PATH_NOT_FOUND ? ENOENT : EINVAL;
+}
+
 // msvcrt opens every stream with sharing for reading and writing.
 const DWORD kStreamSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
 
@@ -47,7 +53,12 @@ int OpenFile(LPCWSTR windowsPath, int flags, DWORD access) {
     }
     std::string path;
     if (!SimWin::FileCallPath(windowsPath, path)) {
-        errno = EINVAL;
+        errno = CrtPathError(GetLastError());
+        return -1;
+    }
+    if ((access & GENERIC_WRITE) && SimWin::IsReadOnlyFile(path)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        errno = EACCES;
         return -1;
     }
     if (const DWORD conflict = SimWin::ShareConflict(path, access, kStreamSharing)) {

@@ -47,6 +47,21 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
     return TRUE;
 }
 
+// As on Windows, the window's menu bar goes with it, and its handle names no window after.
+BOOL WINAPI DestroyWindow(HWND window) {
+    const auto found = windows.find(reinterpret_cast<uintptr_t>(window));
+    if (found == windows.end()) {
+        SetLastError(kErrorInvalidWindowHandle);
+        return FALSE;
+    }
+    const HMENU menu = found->second.menu;
+    windows.erase(found);
+    SimWin::FreeHandle(reinterpret_cast<uintptr_t>(window));
+    if (menu)
+        DestroyMenu(menu);
+    return TRUE;
+}
+
 BOOL WINAPI DrawMenuBar(HWND window) {
     if (!window)
         return FALSE;

@@ -66,6 +66,7 @@ typedef HBITMAP__* HBITMAP;
 #define MF_POPUP 0x00000010L
 #define MF_BYPOSITION 0x00000400L
 #define MF_SEPARATOR 0x00000800L
+#define MF_RIGHTJUSTIFY 0x00004000L
 
 #define MIIM_STATE 0x00000001
 #define MIIM_ID 0x00000002
@@ -79,6 +80,7 @@ typedef HBITMAP__* HBITMAP;
 
 #define MFT_STRING MF_STRING
 #define MFT_SEPARATOR MF_SEPARATOR
+#define MFT_RIGHTJUSTIFY MF_RIGHTJUSTIFY
 #define MFS_GRAYED 0x00000003L
 #define MFS_DISABLED MFS_GRAYED
 #define MFS_CHECKED MF_CHECKED
@@ -136,6 +138,7 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
 HMENU WINAPI GetMenu(HWND window);
 BOOL WINAPI SetMenu(HWND window, HMENU menu);
 BOOL WINAPI DrawMenuBar(HWND window);
+BOOL WINAPI DestroyWindow(HWND window);
 
 // Timers
 #define WM_TIMER 0x0113
@@ -211,12 +214,15 @@ void WINAPI SetLastError(DWORD error);
 #define ERROR_NOT_ENOUGH_MEMORY 8
 #define ERROR_SHARING_VIOLATION 32
 #define ERROR_LOCK_VIOLATION 33
+#define ERROR_FILE_EXISTS 80
 #define ERROR_INVALID_PARAMETER 87
 #define ERROR_DISK_FULL 112
 #define ERROR_CALL_NOT_IMPLEMENTED 120
 #define ERROR_INSUFFICIENT_BUFFER 122
 #define ERROR_INVALID_NAME 123
+#define ERROR_DIR_NOT_EMPTY 145
 #define ERROR_ALREADY_EXISTS 183
+#define ERROR_FILENAME_EXCED_RANGE 206
 #define ERROR_DIRECTORY 267
 #define ERROR_INVALID_FLAGS 1004
 #define ERROR_NO_UNICODE_TRANSLATION 1113
@@ -228,6 +234,13 @@ void WINAPI SetLastError(DWORD error);
 #define MOVEFILE_WRITE_THROUGH 0x00000008
 BOOL WINAPI MoveFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, DWORD flags);
 BOOL WINAPI DeleteFileW(LPCWSTR fileName);
+
+#define INVALID_FILE_ATTRIBUTES 0xFFFFFFFFu
+#define FILE_ATTRIBUTE_READONLY 0x00000001
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010
+#define FILE_ATTRIBUTE_ARCHIVE 0x00000020
+DWORD WINAPI GetFileAttributesW(LPCWSTR fileName);
+BOOL WINAPI SetFileAttributesW(LPCWSTR fileName, DWORD attributes);
 UINT WINAPI GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefixString, UINT unique,
                              LPWSTR tempFileName);
 
@@ -237,6 +250,9 @@ typedef struct _SECURITY_ATTRIBUTES {
     BOOL bInheritHandle;
 } SECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
 
+BOOL WINAPI CreateDirectoryW(LPCWSTR pathName, LPSECURITY_ATTRIBUTES securityAttributes);
+BOOL WINAPI RemoveDirectoryW(LPCWSTR pathName);
+
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)))
 #define GENERIC_READ 0x80000000u
 #define GENERIC_WRITE 0x40000000u
@@ -244,10 +260,11 @@ typedef struct _SECURITY_ATTRIBUTES {
 #define FILE_SHARE_READ 0x00000001
 #define FILE_SHARE_WRITE 0x00000002
 #define FILE_SHARE_DELETE 0x00000004
+#define CREATE_NEW 1
 #define OPEN_EXISTING 3
 #define FILE_ATTRIBUTE_NORMAL 0x00000080
-// Opens an existing file for what sharing allows: the handle takes part in the sharing rules
-// and reads or writes nothing.
+// Opens an existing file for what sharing allows, or makes a new empty one (CREATE_NEW): the
+// handle takes part in the sharing rules and reads or writes nothing.
 HANDLE WINAPI CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
                           LPSECURITY_ATTRIBUTES securityAttributes, DWORD creationDisposition,
                           DWORD flagsAndAttributes, HANDLE templateFile);

@@ -49,6 +49,11 @@ void Start() {
     HostState::moduleHandle = SimWin::RegisterModule(u"C:\\KiteLuaMenu\\KiteLuaMenuCheck.exe");
 }
 
+void Write(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
 void SetLanguage(bool spanish) {
     SimWin::SetUiLanguage(spanish ? LANG_SPANISH : LANG_ENGLISH);
 }
@@ -57,12 +62,9 @@ HWND CreateHostWindow() {
     return SimWin::CreateHostWindow();
 }
 
-// The simulation keeps a window until it is reset; its menus go now.
+// The window's menu bar goes with it.
 void DestroyHostWindow(HWND window) {
-    const HMENU bar = GetMenu(window);
-    SetMenu(window, nullptr);
-    if (bar)
-        DestroyMenu(bar);
+    DestroyWindow(window);
 }
 
 FinPIVarStringUtf16 TextFilePath(const std::string& argument) {

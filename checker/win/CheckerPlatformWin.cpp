@@ -1,6 +1,11 @@
 // The checker on real Win32: the string table is linked into the program, the window is a
 // hidden one, and a console window that opened for the program alone stays until a key.
 //
+// A console is written as UTF-16 (WriteConsoleW), files and pipes get UTF-8 bytes. Setting the
+// console's output code page to UTF-8 instead would change it for every program run later in the
+// same console window, unless it were set back on every way out, closing the window and being
+// ended from outside included; writing UTF-16 changes nothing and shows every character.
+//
 // Watching polls each file's size and last-write time (GetFileAttributesExW) from a timer of
 // the message loop. Change notifications (FindFirstChangeNotification) would tell of every file
 // of the folder and still need the same check of the file itself, and an editor that saves by
@@ -42,6 +47,34 @@ uint64_t Combine(DWORD high, DWORD low) {
     return (static_cast<uint64_t>(high) << 32) | low;
 }
 
+// WriteConsoleW takes this many units at a time; older consoles refuse much larger writes.
+const size_t kConsoleChunkUnits = 8192;
+
+bool IsConsole(HANDLE handle) {
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
+}
+
+// In pieces that never part the two units of a surrogate pair.
+void WriteConsoleText(HANDLE console, const std::string& text) {
+    const FinPIVarStringUtf16 units(text.c_str());
+    const unsigned short* next = units.GetText();
+    size_t left = 0;
+    while (next[left] != 0)
+        ++left;
+    while (left > 0) {
+        size_t count = left < kConsoleChunkUnits ? left : kConsoleChunkUnits;
+        if (count < left && next[count - 1] >= 0xD800 && next[count - 1] <= 0xDBFF)
+            --count;
+        DWORD written = 0;
+        if (!WriteConsoleW(console, FinPIWide(next), DWORD(count), &written, nullptr) ||
+            written == 0)
+            return;
+        next += written;
+        left -= written;
+    }
+}
+
 // Set from the thread on which the console handler runs.
 std::atomic<bool> stopAsked(false);
 DWORD loopThread = 0;
@@ -62,9 +95,18 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 void Start() {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    // What the checker prints is UTF-8.
-    SetConsoleOutputCP(CP_UTF8);
     HostState::moduleHandle = GetModuleHandleW(nullptr);
+}
+
+void Write(std::FILE* stream, const std::string& text) {
+    std::fflush(stream);
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    if (IsConsole(handle)) {
+        WriteConsoleText(handle, text);
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
 }
 
 // The thread locale picks the string table's language on Wine, the thread's user-interface
@@ -127,8 +169,7 @@ void Finish() {
     DWORD processes[2];
     if (GetConsoleProcessList(processes, 2) != 1)
         return;
-    std::fputs("\nPress any key to close this window.\n", stdout);
-    std::fflush(stdout);
+    Write(stdout, "\nPress any key to close this window.\n");
     _getch();
 }
 

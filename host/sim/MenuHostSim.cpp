@@ -138,7 +138,8 @@ void StartPlugin(const HostOptions& options, const HostFile& pluginDir, HWND win
         HostOutput::WriteEvent(HostEvents::TimeLine(elapsed.count()));
 }
 
-// With --hold-file: the file stays open, sharing only its reading, until the host ends.
+// With --hold-file: the file stays open for reading, sharing what --hold-sharing says, until the
+// host ends.
 struct HeldFile {
     HANDLE handle = INVALID_HANDLE_VALUE;
     ~HeldFile() {
@@ -147,10 +148,15 @@ struct HeldFile {
     }
 };
 
-bool Hold(const std::string& path, HeldFile& held) {
+static_assert(HostOptions::kShareRead == FILE_SHARE_READ &&
+                  HostOptions::kShareWrite == FILE_SHARE_WRITE &&
+                  HostOptions::kShareDelete == FILE_SHARE_DELETE,
+              "the options' sharing is Windows' own");
+
+bool Hold(const std::string& path, DWORD sharing, HeldFile& held) {
     const std::u16string windowsPath = Utf16(HostFile(path).windows);
-    held.handle = CreateFileW(FinPIWide(windowsPath.c_str()), GENERIC_READ, FILE_SHARE_READ,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    held.handle = CreateFileW(FinPIWide(windowsPath.c_str()), GENERIC_READ, sharing, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     return held.handle != INVALID_HANDLE_VALUE;
 }
 
@@ -171,7 +177,7 @@ int Run(const HostOptions& options) {
     SetMenu(window, bar);
     AnswerDialogs(options, window);
     HeldFile held;
-    if (!options.holdFile.empty() && !Hold(options.holdFile, held))
+    if (!options.holdFile.empty() && !Hold(options.holdFile, options.holdSharing, held))
         return HostOutput::Fail(2, "--hold-file: cannot open " + options.holdFile);
 
     StartPlugin(options, pluginDir, window);

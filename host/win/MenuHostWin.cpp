@@ -234,7 +234,8 @@ int StartPlugin(const HostOptions& options, HMODULE plugin, HWND window) {
     return 0;
 }
 
-// With --hold-file: the file stays open, sharing only its reading, until the host ends.
+// With --hold-file: the file stays open for reading, sharing what --hold-sharing says, until the
+// host ends.
 struct HeldFile {
     HANDLE handle = INVALID_HANDLE_VALUE;
     ~HeldFile() {
@@ -243,8 +244,13 @@ struct HeldFile {
     }
 };
 
-bool Hold(const std::string& path, HeldFile& held) {
-    held.handle = CreateFileW(WindowsPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+static_assert(HostOptions::kShareRead == FILE_SHARE_READ &&
+                  HostOptions::kShareWrite == FILE_SHARE_WRITE &&
+                  HostOptions::kShareDelete == FILE_SHARE_DELETE,
+              "the options' sharing is Windows' own");
+
+bool Hold(const std::string& path, DWORD sharing, HeldFile& held) {
+    held.handle = CreateFileW(WindowsPath(path).c_str(), GENERIC_READ, sharing, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     return held.handle != INVALID_HANDLE_VALUE;
 }
@@ -267,7 +273,7 @@ int Run(const HostOptions& options) {
     if (!LoadPlugin(options, pluginDir, plugin, status))
         return status;
     HeldFile held;
-    if (!options.holdFile.empty() && !Hold(options.holdFile, held))
+    if (!options.holdFile.empty() && !Hold(options.holdFile, options.holdSharing, held))
         return HostOutput::Fail(2, "--hold-file: cannot open " + options.holdFile);
     status = StartPlugin(options, plugin, window);
     if (status != 0)

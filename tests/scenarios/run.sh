@@ -6,7 +6,9 @@
 #   run.sh windows build/windows/menuhost.exe  [NAME-GLOB]   (runs it with wine; needs DISPLAY)
 #
 # A scenario is a folder here: menu.txt, optional plugin-folder (the plug-in folder's name, in
-# UTF-8, when it matters), optional layout.txt (becomes the plug-in folder's
+# UTF-8, when it matters; folders below one another are joined by /), optional
+# plugin-folder-units (a number: one more folder below it, of x's, makes the plug-in folder's
+# Windows path exactly that long), optional layout.txt (becomes the plug-in folder's
 # KiteLuaMenuLayout.txt), optional args (more host options on one line; {DIR} is the plug-in
 # folder, {TMP} a scratch folder), optional setup.sh (run with PLUGIN_DIR and SCRATCH_DIR set),
 # expected-stdout, expected-stderr, optional expected-exit (default 0), optional
@@ -48,6 +50,15 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     local scenario=$1 work=$2
     local plugin="$work/plugin" scratch="$work/scratch" run="$work/run"
     [[ -f $scenario/plugin-folder ]] && plugin="$work/$(<"$scenario/plugin-folder")"
+    if [[ -f $scenario/plugin-folder-units ]]; then
+        local padding
+        padding=$(($(<"$scenario/plugin-folder-units") - $(windows_path "$plugin" | wc -m) - 1))
+        if ((padding < 1 || padding > 255)); then
+            echo "    plugin-folder-units: the scratch folder leaves $padding units for the last folder"
+            return 1
+        fi
+        plugin="$plugin/$(printf '%*s' "$padding" '' | tr ' ' x)"
+    fi
     mkdir -p "$plugin" "$scratch" "$run"
     cp "$scenario/menu.txt" "$run/menu.txt"
     [[ -f $scenario/layout.txt ]] && cp "$scenario/layout.txt" "$plugin/KiteLuaMenuLayout.txt"

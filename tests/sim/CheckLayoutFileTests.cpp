@@ -166,6 +166,46 @@ TEST_F(CheckLayoutFile, TemplateSavedAsProposedIsTheLayoutFile) {
               std::string::npos);
 }
 
+// A plug-in in folders nested past MAX_PATH: the template saved as proposed, at a path of all
+// but the dialog's 1,023 units, is written and used at once, and on the next start it is the
+// layout file found beside the module.
+TEST_F(CheckLayoutFile, InAFolderPastMaxPathTheTemplateSavedAsProposedIsTheLayoutFile) {
+    const size_t layoutNameUnits = std::string("\\KiteLuaMenuLayout.txt").size();
+    const std::filesystem::path folder =
+        MakeNestedFolders(Folder() / "plug-ins", 1020 - layoutNameUnits);
+    HostState::moduleHandle = SimWin::RegisterModule(
+        Utf16(SimWin::WindowsPath((folder / "KiteLuaMenuWin.fxt").string())));
+    answer_ = IDYES;
+    SaveAsProposed();
+
+    EXPECT_EQ(KiteLuaMenu::CheckLayoutFile(), 1);
+
+    ExpectAskedOnly();
+    EXPECT_EQ(saveAsFolders_,
+              std::vector<std::u16string>{Utf16(SimWin::WindowsPath(folder.string()))});
+    EXPECT_EQ(ReadBytes(folder / "KiteLuaMenuLayout.txt").substr(0, 33),
+              "// Kite Lua Menu Organizer 1.07\r\n");
+    const std::set<std::string> entries = {"KiteLuaMenuLayout.txt"};
+    EXPECT_EQ(FolderEntries(folder), entries);
+    messages_.clear();
+    EXPECT_EQ(KiteLuaMenu::CheckLayoutFile(), 1);
+    EXPECT_TRUE(messages_.empty());
+}
+
+// A module whose folder is longer than any path buffer, 1,104 units: its layout file is found
+// beside it, where a module path cut to the buffer would name a folder above it.
+TEST_F(CheckLayoutFile, BesideAModuleInAFolderOf1104UnitsTheLayoutFileIsFound) {
+    const std::filesystem::path folder = MakeNestedFolders(Folder() / "plug-ins", 1104);
+    ASSERT_EQ(SimWin::WindowsPath(folder.string()).size(), 1104u);
+    HostState::moduleHandle = SimWin::RegisterModule(
+        Utf16(SimWin::WindowsPath((folder / "KiteLuaMenuWin.fxt").string())));
+    WriteBytes(folder / "KiteLuaMenuLayout.txt", "Tidy Slurs\r\n");
+
+    EXPECT_EQ(KiteLuaMenu::CheckLayoutFile(), 1);
+
+    EXPECT_TRUE(messages_.empty());
+}
+
 // With UTF-8 as the system's ANSI code page, a conversion with WC_NO_BEST_FIT_CHARS fails, so a
 // path that went through the ANSI code page would name "\KiteLuaMenuLayout.txt".
 TEST_F(CheckLayoutFile, WithUtf8AsTheAnsiCodePageTheLayoutFileIsFoundAndWritten) {

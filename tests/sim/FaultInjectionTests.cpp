@@ -5,9 +5,9 @@
 // answers Yes to the template offer and saves the template where the dialog proposes.
 //
 // Whichever call fails, the process lives, nothing stays pending, Finale's own menus are
-// untouched, no command identifier is lost or doubled, every moved item is enabled and
-// unchecked and no temporary file stays behind; and what each failure does to the result is
-// pinned down by the tests below.
+// untouched, no command identifier is lost or doubled (a move whose old item cannot be deleted
+// takes its new one back), every moved item is enabled and unchecked and no temporary file
+// stays behind; and what each failure does to the result is pinned down by the tests below.
 #include "FinPIMenuUtil.h"
 #include "ChildProcess.h"
 #include "ChildRecord.h"
@@ -148,10 +148,12 @@ std::string JoinLines(const std::vector<std::string>& lines, size_t count,
     return layout;
 }
 
-// A failing call: the one made after `position` others of `api`; none for Api::Count.
+// A failing call: the one made after `position` others of `api`, and the `count` - 1 calls of
+// it after that one; none for Api::Count.
 struct Injection {
     Api api;
     int position;
+    int count = 1;
 };
 typedef std::vector<Injection> Injections;
 
@@ -260,7 +262,7 @@ Outcome StartFinale(const Scenario& scenario, const std::filesystem::path& folde
     FinaleExtensionVersion(kFinaleVersion);
     CallCounts before = CurrentCallCounts();
     for (const Injection& injection : injections)
-        SimWin::FailCall(injection.api, injection.position);
+        SimWin::FailCall(injection.api, injection.position, injection.count);
     uint32_t flags = 0;
     FinaleExtensionInit(window, &flags);
     for (int round = 0; round < kMaxTimerRounds && SimWin::ActiveTimerCount() > 0; ++round)
@@ -414,9 +416,9 @@ protected:
         EXPECT_EQ(outcome.redraws, 0);
     }
 
-    // With `failing` failed, one command item may stand twice: a failed DeleteMenu in a move
-    // goes unnoticed, and the item is both where it was and where it was moved to.
-    static void ExpectConsistent(const Outcome& outcome, Api failing = Api::Count) {
+    // `doubled` command items stand twice: those whose old item and new one the platform both
+    // refused to delete.
+    static void ExpectConsistent(const Outcome& outcome, int doubled = 0) {
         ASSERT_TRUE(outcome.reported) << "the process did not survive the start";
         EXPECT_TRUE(outcome.nothingPending);
         EXPECT_EQ(FinalesOwnMenus(outcome.bar), FinalesOwnMenus(outcome.original));
@@ -430,17 +432,17 @@ protected:
             EXPECT_TRUE(inPlace || item.flags == 0)
                 << QuotedText::Quote(item.text) << " moved with its state";
         }
-        int doubled = 0;
+        int twice = 0;
         const std::map<uint32_t, int> afterCounts = IdentifierCounts(after);
         for (const auto& [id, count] : IdentifierCounts(before)) {
             const auto found = afterCounts.find(id);
             const int counted = found == afterCounts.end() ? 0 : found->second;
-            if (failing == Api::DeleteMenu && counted == count + 1)
-                ++doubled;
+            if (doubled > 0 && counted == count + 1)
+                ++twice;
             else
                 EXPECT_EQ(counted, count) << "command " << id << " in\n" << outcome.bar;
         }
-        EXPECT_LE(doubled, 1) << outcome.bar;
+        EXPECT_EQ(twice, doubled) << outcome.bar;
         EXPECT_EQ(afterCounts.size(), IdentifierCounts(before).size()) << outcome.bar;
     }
 };
@@ -461,7 +463,7 @@ TEST_F(FaultInjection, EveryFailingCallLeavesFinalesMenuConsistent) {
                 SCOPED_TRACE(ApiName(api) + " call " + std::to_string(position) + " of " +
                              std::to_string(calls));
                 const Outcome failed = Start(scenario, scenario.layout, {{api, position}});
-                ExpectConsistent(failed, api);
+                ExpectConsistent(failed);
             }
         }
         SCOPED_TRACE("failures asked for past the last calls: every call was tried");
@@ -526,7 +528,7 @@ TEST_F(FaultInjection, FailedMoveOrSeparatorIsAsIfItsLineWereMissing) {
                      position < callsBefore[line + 1][size_t(api)]; ++position) {
                     SCOPED_TRACE(ApiName(api) + " call " + std::to_string(position));
                     const Outcome failed = Start(scenario, scenario.layout, {{api, position}});
-                    ExpectConsistent(failed, api);
+                    ExpectConsistent(failed);
                     ExpectSameMenus(failed, withoutLine);
                     ++failedCalls;
                 }
@@ -549,13 +551,13 @@ TEST_F(FaultInjection, LayoutFileThatCannotBeOpenedCountsAsMissingOrIsNotRead) {
 
         const Outcome firstRun = Start(scenario, std::nullopt);
         const Outcome checkFailed = Start(scenario, scenario.layout, {{Api::FileOpen, 0}});
-        ExpectConsistent(checkFailed, Api::FileOpen);
+        ExpectConsistent(checkFailed);
         ExpectSameMenus(checkFailed, firstRun);
         EXPECT_EQ(checkFailed.layoutFile,
                   firstRun.layoutFile ? firstRun.layoutFile : scenario.layout);
 
         const Outcome readFailed = Start(scenario, scenario.layout, {{Api::FileOpen, 1}});
-        ExpectConsistent(readFailed, Api::FileOpen);
+        ExpectConsistent(readFailed);
         ExpectNothingOrganised(readFailed);
         EXPECT_TRUE(readFailed.messages.empty());
         EXPECT_EQ(readFailed.layoutFile, scenario.layout);
@@ -590,7 +592,7 @@ TEST_F(FaultInjection, FailedOpenOnAFirstRunOrganisesNothing) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
             const Outcome failed = Start(scenario, std::nullopt, {{Api::FileOpen, c.position}});
-            ExpectConsistent(failed, Api::FileOpen);
+            ExpectConsistent(failed);
             ExpectNothingOrganised(failed);
             std::vector<std::u16string> told{kTemplateQuestion};
             if (!c.written)
@@ -638,6 +640,7 @@ TEST_F(FaultInjection, FailuresInATemplateLayoutLeaveEveryScriptInAMenuTheBarSho
         const char* what;
         Injection failing;
         std::string searched;
+        int doubled = 0;
     } cases[] = {
         {"nothing fails",
          {Api::Count, -1},
@@ -662,11 +665,17 @@ TEST_F(FaultInjection, FailuresInATemplateLayoutLeaveEveryScriptInAMenuTheBarSho
          {Api::GetMenuItemInfoW, 2},
          "Plug-ins{Other Plug-in...(1501)}, &Kite Lua{Scripts{Add Measure Numbers(2001), "
          "Transpose Selection(2002), Metronome(2003)}, -, Kite Lua...(2000)}"},
-        {"a script's old item is not deleted: it stands in both menus",
+        {"a script's old item is not deleted: its new one is taken back, and it stays",
          {Api::DeleteMenu, 1},
          "Plug-ins{Other Plug-in...(1501), Kite Lua{Transpose Selection(2002,grayed)}}, "
+         "&Kite Lua{Scripts{Add Measure Numbers(2001), Tempo => Metronome(2003)}, -, "
+         "Kite Lua...(2000)}"},
+        {"neither a script's old item nor its new one is deleted: it stands in both menus",
+         {Api::DeleteMenu, 1, 2},
+         "Plug-ins{Other Plug-in...(1501), Kite Lua{Transpose Selection(2002,grayed)}}, "
          "&Kite Lua{Scripts{Add Measure Numbers(2001), Transpose Selection(2002), "
-         "Tempo => Metronome(2003)}, -, Kite Lua...(2000)}"},
+         "Tempo => Metronome(2003)}, -, Kite Lua...(2000)}",
+         1},
         {"the emptied Lua menu is not removed: it stays, empty",
          {Api::DeleteMenu, 4},
          "Plug-ins{Other Plug-in...(1501), Kite Lua{}}, &Kite Lua{Scripts{Add Measure "
@@ -676,7 +685,7 @@ TEST_F(FaultInjection, FailuresInATemplateLayoutLeaveEveryScriptInAMenuTheBarSho
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Outcome outcome = Start(scenario, scenario.layout, {c.failing});
-        ExpectConsistent(outcome, c.failing.api);
+        ExpectConsistent(outcome, c.doubled);
         EXPECT_EQ(Searched(outcome.bar), c.searched);
         EXPECT_TRUE(outcome.messages.empty());
         EXPECT_EQ(outcome.redraws, 1);
@@ -701,7 +710,7 @@ TEST_F(FaultInjection, FailedWriteLeavesTheChosenFileAsItWas) {
                 SCOPED_TRACE("write " + std::to_string(position) + " fails");
                 const Outcome failed =
                     Start(scenario, std::nullopt, {{Api::FileWrite, position}}, saveAs);
-                ExpectConsistent(failed, Api::FileWrite);
+                ExpectConsistent(failed);
                 ExpectNothingOrganised(failed);
                 EXPECT_EQ(
                     failed.messages,

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,24 @@ inline std::set<std::string> FolderEntries(const std::filesystem::path& folder) 
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
+}
+
+// `top` and folders nested below it, each name of up to 200 units, made on disk until the
+// deepest one's Windows path is `windowsUnits` long, past MAX_PATH if asked; returns it.
+inline std::filesystem::path MakeNestedFolders(const std::filesystem::path& top,
+                                               size_t windowsUnits) {
+    std::filesystem::path folder = top;
+    const size_t topUnits = SimWin::WindowsPath(top.string()).size();
+    size_t remaining = windowsUnits > topUnits ? windowsUnits - topUnits : 0;
+    while (remaining > 0) {
+        size_t step = std::min<size_t>(remaining, 201);
+        if (remaining - step == 1)
+            --step;
+        folder /= std::string(step - 1, 'f');
+        remaining -= step;
+    }
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 // A Lua plug-in's menu under "Plug-ins", the first menu that main-menu searches look at.

@@ -24,6 +24,11 @@ TEST(LayoutFilePath, LiesBesideTheModule) {
          u"C:\\\u0141\u00f3d\u017a \u97f3\u697d\\KiteLuaMenuLayout.txt"},
         {"a name without a backslash is kept whole", u"KiteLuaMenuWin.fxt",
          u"KiteLuaMenuWin.fxt\\KiteLuaMenuLayout.txt"},
+        {"a folder of 1,104 units, longer than any buffer of a path",
+         u"C:\\" + std::u16string(600, u'a') + u"\\" + std::u16string(499, u'b') +
+             u"\\KiteLuaMenuWin.fxt",
+         u"C:\\" + std::u16string(600, u'a') + u"\\" + std::u16string(499, u'b') +
+             u"\\KiteLuaMenuLayout.txt"},
     };
     for (const auto& c : cases) {
         SimWin::Reset();

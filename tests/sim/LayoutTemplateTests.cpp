@@ -236,6 +236,72 @@ TEST_F(LayoutTemplate, AFileAnotherProgramHoldsIsReportedAsInUseAndKept) {
     EXPECT_EQ(ReadBytes(LayoutFile()), LuaTemplate());
 }
 
+// The chosen file on the cases a user's disk gives it, and what the user is told of each: a path
+// as long as the Save-As dialog returns, in folders nested past MAX_PATH, is written in full
+// without a word; a read-only file is kept, as the refused access that it is; a file another
+// program holds open is kept and reported as in use, whatever that program shares.
+TEST_F(LayoutTemplate, TheChosenFileIsWrittenOrKeptWithTheMessageItsCaseGives) {
+    const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const std::string inUse = "The file is in use by another program (13)";
+    const struct {
+        const char* name;
+        bool longPath;
+        bool readOnly;
+        bool held;
+        DWORD sharing;
+        const char* error;
+    } cases[] = {
+        {"a path of 1,023 units", true, false, false, 0, nullptr},
+        {"read-only", false, true, false, 0, "Permission denied (13)"},
+        {"read-only at a path of 1,023 units", true, true, false, 0, "Permission denied (13)"},
+        {"held, sharing nothing", false, false, true, 0, inUse.c_str()},
+        {"held, sharing reading", false, false, true, FILE_SHARE_READ, inUse.c_str()},
+        {"held, sharing reading and writing", false, false, true,
+         FILE_SHARE_READ | FILE_SHARE_WRITE, inUse.c_str()},
+        {"held, sharing reading and deletion", false, false, true,
+         FILE_SHARE_READ | FILE_SHARE_DELETE, inUse.c_str()},
+        {"held, sharing everything", false, false, true, kShareAll, inUse.c_str()},
+        {"held at a path of 1,023 units, sharing everything", true, false, true, kShareAll,
+         inUse.c_str()},
+    };
+    MenuFixture::MenuBarWindow window(LuaBar());
+    const std::string mine = CrlfLines({"MENUNAME Kite Lua", "Tidy Slurs"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        const size_t fileNameUnits = std::string("\\KiteLuaMenuLayout.txt").size();
+        const std::filesystem::path top = Folder() / "chosen";
+        const std::filesystem::path folder =
+            c.longPath ? MakeNestedFolders(top, 1023 - fileNameUnits) : MakeNestedFolders(top, 0);
+        const std::string path = SimWin::WindowsPath((folder / "KiteLuaMenuLayout.txt").string());
+        if (c.longPath) {
+            ASSERT_EQ(path.size(), 1023u);
+        }
+        const std::filesystem::path file = folder / "KiteLuaMenuLayout.txt";
+        if (c.readOnly || c.held)
+            WriteBytes(file, mine);
+        if (c.readOnly)
+            std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+        const std::u16string extended = u"\\\\?\\" + Utf16(path);
+        const HANDLE held = c.held ? CreateFileW(FinPIWide(extended.c_str()), GENERIC_READ,
+                                                 c.sharing, nullptr, OPEN_EXISTING, 0, nullptr)
+                                   : INVALID_HANDLE_VALUE;
+
+        EXPECT_EQ(Create(path), c.error ? 0 : 1);
+
+        if (c.error) {
+            ExpectOneMessage(CannotCreate(c.error, path));
+        } else {
+            EXPECT_TRUE(messages_.empty());
+        }
+        EXPECT_EQ(ReadBytes(file), c.error ? mine : LuaTemplate());
+        EXPECT_EQ(FolderEntries(folder), std::set<std::string>{"KiteLuaMenuLayout.txt"});
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+        std::filesystem::remove_all(Folder() / "chosen");
+    }
+}
+
 // Every write of the template, those while it is written and the last one at the close, can
 // fail; whichever does, the user is told, the file the user already had keeps its bytes and no
 // temporary file stays.

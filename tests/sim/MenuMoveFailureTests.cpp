@@ -15,26 +15,33 @@ protected:
     void TearDown() override { SimWin::Reset(); }
 };
 
+// A move appends the new item before it deletes the old one, so no failure loses the script;
+// when the old item cannot be deleted the new one is taken back, and only when that fails too
+// does the script stand twice, which the move's result says.
 TEST_F(MenuMoveFailure, FailedCallsNeverLoseTheItem) {
     const struct {
         const char* name;
         SimWin::Api api;
-        bool moved;
+        int failures;
+        MoveResult moved;
         const char* source;
         const char* destination;
     } cases[] = {
-        {"append fails: nothing deleted", SimWin::Api::AppendMenuW, false,
+        {"append fails: nothing deleted", SimWin::Api::AppendMenuW, 1, MoveResult::NotMoved,
          "Script A(201), Script B(202)", "Existing(300)"},
-        {"item query fails: nothing changed", SimWin::Api::GetMenuItemInfoW, false,
-         "Script A(201), Script B(202)", "Existing(300)"},
-        {"delete fails unnoticed: the item is in both menus", SimWin::Api::DeleteMenu, true,
-         "Script A(201), Script B(202)", "Existing(300), A(201)"},
+        {"item query fails: nothing changed", SimWin::Api::GetMenuItemInfoW, 1,
+         MoveResult::NotMoved, "Script A(201), Script B(202)", "Existing(300)"},
+        {"the old item is not deleted: the new one is taken back", SimWin::Api::DeleteMenu, 1,
+         MoveResult::NotMoved, "Script A(201), Script B(202)", "Existing(300)"},
+        {"neither the old item nor the new one is deleted: both stand, and the move says so",
+         SimWin::Api::DeleteMenu, 2, MoveResult::OldItemKept, "Script A(201), Script B(202)",
+         "Existing(300), A(201)"},
     };
     for (const auto& c : cases) {
         SimWin::Reset();
         const HMENU source = BuildPopup({Leaf(201, u"Script A"), Leaf(202, u"Script B")});
         const HMENU destination = BuildPopup({Leaf(300, u"Existing")});
-        SimWin::FailCall(c.api, 0);
+        SimWin::FailCall(c.api, 0, c.failures);
         EXPECT_EQ(c.moved, FinPIMenuUtil::MoveItemByText(destination, FinPIUnits(u"Script A"),
                                                          source, FinPIUnits(u"A")))
             << c.name;
@@ -43,10 +50,20 @@ TEST_F(MenuMoveFailure, FailedCallsNeverLoseTheItem) {
     }
 }
 
+// Within the one menu, too: the item taken back is the new last one, never the old item.
+TEST_F(MenuMoveFailure, FailedDeleteWithinTheSameMenuTakesBackTheNewItem) {
+    const HMENU menu = BuildPopup({Leaf(201, u"Script A"), Leaf(202, u"Script B")});
+    SimWin::FailCall(SimWin::Api::DeleteMenu, 0);
+    EXPECT_EQ(MoveResult::NotMoved,
+              FinPIMenuUtil::MoveItemByText(menu, FinPIUnits(u"Script A"), menu, FinPIUnits(u"A")));
+    EXPECT_EQ("Script A(201), Script B(202)", Dump(menu));
+}
+
 TEST_F(MenuMoveFailure, FailedAppendWithinTheSameMenuKeepsTheItemInPlace) {
     const HMENU menu = BuildPopup({Leaf(201, u"Script A"), Leaf(202, u"Script B")});
     SimWin::FailCall(SimWin::Api::AppendMenuW, 0);
-    EXPECT_FALSE(FinPIMenuUtil::MoveItemByText(menu, FinPIUnits(u"Script A"), menu, nullptr));
+    EXPECT_EQ(MoveResult::NotMoved,
+              FinPIMenuUtil::MoveItemByText(menu, FinPIUnits(u"Script A"), menu, nullptr));
     EXPECT_EQ("Script A(201), Script B(202)", Dump(menu));
 }
 

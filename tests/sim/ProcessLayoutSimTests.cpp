@@ -1,6 +1,7 @@
 // The layout interpreter where the simulation has to steer Windows: the not-found message
 // box, and popups that the platform refuses to make or to append.
 #include "KiteLuaMenu.h"
+#include "LayoutObserver.h"
 #include "MenuFixture.h"
 #include "SimControl.h"
 
@@ -233,6 +234,28 @@ TEST_F(ProcessLayoutSim, APopupThatCannotBeAppendedIsDestroyed) {
         EXPECT_EQ(c.popupLives, IsMenu(popup)) << c.appendFails;
         DestroyMenu(before);
     }
+}
+
+// A move whose old item and new one the platform both refuses to delete leaves the script in
+// both menus; an observer is told which move did, and the Lua menu, which still holds the
+// script, is not removed.
+TEST_F(ProcessLayoutSim, AnObserverIsToldOfAMoveThatLeftTheOldItemStanding) {
+    class Moves : public LayoutObserver {
+    public:
+        void ItemMoved(uint64_t line, const MovedItem& item) override {
+            kept.push_back(std::to_string(line) + (item.oldItemKept ? " kept" : " moved"));
+        }
+        std::vector<std::string> kept;
+    } observer;
+    MenuBarWindow window(FinaleBar());
+    SimWin::FailCall(SimWin::Api::DeleteMenu, 1, 2);
+    std::istringstream stream("USEMAINMENU New\nScript A\nScript B\nKite Lua...\n");
+    KiteLuaMenu::ProcessLayout(stream, window.Submenu({5, 0}), nullptr,
+                               FinPIVarStringUtf16(FinPIUnits(u"Kite Lua")), &observer);
+    EXPECT_EQ(observer.kept, (std::vector<std::string>{"2 moved", "3 kept", "4 moved"}));
+    EXPECT_EQ(PlugIns("Kite Lua{Script B(102)}", kTernLuaAsFound,
+                      ", New{Script A(101), Script B(102), Kite Lua...(100)}"),
+              window.DumpSearched());
 }
 
 } // namespace

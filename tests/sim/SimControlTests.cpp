@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -502,6 +507,110 @@ TEST_F(SimFileNames, AColonOutsideTheDriveMakesTheNameInvalid) {
     SetLastError(kUntouchedError);
     EXPECT_FALSE(DeleteFileW(FinPIWide(u"Z:\\tmp\\klm-sim-missing.txt")));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+}
+
+// Windows refuses a path of MAX_PATH units or more that is not in the extended-length form,
+// where Wine takes it; the simulation does as Windows does, so that no test passes on a path
+// that Windows would not reach. The extended-length form has no such limit, and as on Windows
+// its "." and ".." are no folders.
+TEST_F(SimFileNames, APathOfMaxPathUnitsOrMoreNamesNoFileUnlessItIsInTheExtendedForm) {
+    char pattern[] = "/tmp/klm-sim-long-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string windowsFolder = SimWin::WindowsPath(pattern);
+    const std::u16string folder(windowsFolder.begin(), windowsFolder.end());
+    const auto named = [&folder](size_t length) {
+        std::u16string path = folder + u"\\";
+        return path + std::u16string(length - path.size(), u'n');
+    };
+    const std::u16string fits = named(MAX_PATH - 1);
+    const std::u16string tooLong = named(MAX_PATH);
+    FinPIPlatform::TextOutputFile(FinPIWide(fits.c_str())) << "x";
+    EXPECT_NE(GetFileAttributesW(FinPIWide(fits.c_str())), INVALID_FILE_ATTRIBUTES);
+
+    errno = 0;
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(FinPIPlatform::TextOutputFile(FinPIWide(tooLong.c_str())).is_open());
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+    SetLastError(kUntouchedError);
+    EXPECT_EQ(
+        CreateFileW(FinPIWide(tooLong.c_str()), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr),
+        INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(MoveFileExW(FinPIWide(fits.c_str()), FinPIWide(tooLong.c_str()), 0));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+
+    const std::u16string extended = u"\\\\?\\" + tooLong;
+    EXPECT_TRUE(MoveFileExW(FinPIWide(fits.c_str()), FinPIWide(extended.c_str()), 0));
+    SetLastError(kUntouchedError);
+    const std::u16string dotted =
+        u"\\\\?\\" + folder + u"\\.\\" + tooLong.substr(folder.size() + 1);
+    EXPECT_FALSE(DeleteFileW(FinPIWide(dotted.c_str())));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+    EXPECT_TRUE(DeleteFileW(FinPIWide(extended.c_str())));
+    EXPECT_EQ(rmdir(pattern), 0);
+}
+
+// A read-only file, as its mode makes it: Windows refuses to open it for writing, to replace
+// it and to delete it (Wine, run by root, does all three).
+TEST_F(SimFileNames, AReadOnlyFileIsNeitherWrittenNorReplacedNorDeleted) {
+    char pattern[] = "/tmp/klm-sim-readonly-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    FILE* const made = std::fopen((folder + "/kept.txt").c_str(), "w");
+    ASSERT_NE(made, nullptr);
+    std::fputs("kept", made);
+    std::fclose(made);
+    ASSERT_EQ(chmod((folder + "/kept.txt").c_str(), 0444), 0);
+    std::fclose(std::fopen((folder + "/new.txt").c_str(), "w"));
+    const std::string kept = SimWin::WindowsPath(folder + "/kept.txt");
+    const std::string fresh = SimWin::WindowsPath(folder + "/new.txt");
+    const std::u16string keptPath(kept.begin(), kept.end());
+    const std::u16string freshPath(fresh.begin(), fresh.end());
+
+    EXPECT_EQ(GetFileAttributesW(FinPIWide(keptPath.c_str())),
+              DWORD(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY));
+    errno = 0;
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(FinPIPlatform::TextOutputFile(FinPIWide(keptPath.c_str())).is_open());
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(MoveFileExW(FinPIWide(freshPath.c_str()), FinPIWide(keptPath.c_str()),
+                             MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(DeleteFileW(FinPIWide(keptPath.c_str())));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(FinPIPlatform::TextInputFile(FinPIWide(keptPath.c_str())).is_open());
+
+    EXPECT_TRUE(SetFileAttributesW(FinPIWide(keptPath.c_str()), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_TRUE(MoveFileExW(FinPIWide(freshPath.c_str()), FinPIWide(keptPath.c_str()),
+                            MOVEFILE_REPLACE_EXISTING));
+    EXPECT_TRUE(DeleteFileW(FinPIWide(keptPath.c_str())));
+    EXPECT_EQ(rmdir(pattern), 0);
+}
+
+// ---- Module file names ----
+
+using SimModuleFileName = FreshSimulation;
+
+// A name that does not fit is cut as Windows documents it: one unit short, with a terminator,
+// and the whole buffer's size as the result (Wine fills the buffer without a terminator).
+TEST_F(SimModuleFileName, ANameThatDoesNotFitIsCutAndTerminated) {
+    const std::u16string name = u"C:\\" + std::u16string(1100, u'd') + u"\\KiteLuaMenuWin.fxt";
+    const HMODULE module = SimWin::RegisterModule(name);
+    std::vector<WCHAR> buffer(2048, 0x2323);
+    SetLastError(kUntouchedError);
+    EXPECT_EQ(GetModuleFileNameW(module, buffer.data(), 1024), 1024u);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));
+    EXPECT_EQ(std::u16string(FinPIChars(buffer.data())), name.substr(0, 1023));
+    EXPECT_EQ(buffer[1024], 0x2323);
+    SetLastError(kUntouchedError);
+    EXPECT_EQ(GetModuleFileNameW(module, buffer.data(), 2048), DWORD(name.size()));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
+    EXPECT_EQ(std::u16string(FinPIChars(buffer.data())), name);
 }
 
 // ---- Menu-bar redraws ----

@@ -30,16 +30,17 @@ TEST(HostOptions, DefaultsWithOnlyTheRequiredOptions) {
     EXPECT_FALSE(options.answerYes);
     EXPECT_EQ(HostOptions::SaveAs::Cancel, options.saveAs);
     EXPECT_FALSE(options.time);
+    EXPECT_EQ(uint32_t(HostOptions::kShareRead), options.holdSharing);
 }
 
 TEST(HostOptions, EveryOptionSetsItsValue) {
     HostOptions options;
     std::string error;
-    ASSERT_TRUE(
-        ParseHostOptions(With({"--plugin", "x.fxt", "--host-version", "0x0c00ffff", "--no-version",
-                               "--language", "es", "--answer", "yes", "--save-as", "/s/t.txt",
-                               "--time", "--show", "30", "--hold-file", "/s/held.txt"}),
-                         options, error))
+    ASSERT_TRUE(ParseHostOptions(
+        With({"--plugin", "x.fxt", "--host-version", "0x0c00ffff", "--no-version", "--language",
+              "es", "--answer", "yes", "--save-as", "/s/t.txt", "--time", "--show", "30",
+              "--hold-file", "/s/held.txt", "--hold-sharing", "read,delete"}),
+        options, error))
         << error;
     EXPECT_EQ("x.fxt", options.pluginFile);
     EXPECT_EQ(0x0C00FFFFu, options.hostVersion);
@@ -51,6 +52,7 @@ TEST(HostOptions, EveryOptionSetsItsValue) {
     EXPECT_TRUE(options.time);
     EXPECT_EQ(30u, options.showSeconds);
     EXPECT_EQ("/s/held.txt", options.holdFile);
+    EXPECT_EQ(uint32_t(HostOptions::kShareRead | HostOptions::kShareDelete), options.holdSharing);
 
     ASSERT_TRUE(ParseHostOptions(With({"--host-version", "C010000", "--save-as-proposed",
                                        "--answer", "no", "--language", "en"}),
@@ -61,6 +63,14 @@ TEST(HostOptions, EveryOptionSetsItsValue) {
     EXPECT_FALSE(options.answerYes);
     EXPECT_FALSE(options.spanish);
     EXPECT_FALSE(options.time);
+
+    for (const auto& [words, sharing] : std::vector<std::pair<std::string, uint32_t>>{
+             {"none", 0u},
+             {"write,read,delete", 7u},
+             {"delete", uint32_t(HostOptions::kShareDelete)}}) {
+        ASSERT_TRUE(ParseHostOptions(With({"--hold-sharing", words}), options, error)) << error;
+        EXPECT_EQ(sharing, options.holdSharing) << words;
+    }
 }
 
 struct BadCase {
@@ -87,6 +97,11 @@ TEST(HostOptions, BadArgumentsAreRefusedWithOneLine) {
         {With({"--time", "5"}), "unknown option \"5\""},
         {With({"--show", "-1"}), "--show takes a number of seconds up to 9999, not \"-1\""},
         {With({"--show", "10000"}), "--show takes a number of seconds up to 9999, not \"10000\""},
+        {With({"--hold-sharing", "read,all"}),
+         "--hold-sharing takes none, or read, write and delete joined by commas, not "
+         "\"read,all\""},
+        {With({"--hold-sharing", ""}),
+         "--hold-sharing takes none, or read, write and delete joined by commas, not \"\""},
         {With({"--save-as", "/x", "--save-as-proposed"}),
          "--save-as and --save-as-proposed exclude each other"},
     };

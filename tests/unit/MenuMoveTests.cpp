@@ -29,7 +29,7 @@ struct MoveCase {
     const char* name;
     const char16_t* text;
     const char16_t* replacement; // null: none
-    bool moved;
+    MoveResult moved;
     const char* source;
     const char* destination;
 };
@@ -38,47 +38,51 @@ TEST(MoveItemByText, MovesTheNamedItemToTheEndWithItsIdentifierAndTheGivenText) 
     const char* untouched = "&Transpose Up(201), Transpose Down(202,checked,grayed), -, "
                             "Sub{Deep Script(203)}, Fish && Chips(204)";
     const MoveCase cases[] = {
-        {"line equal to the beginning of the text", u"Transpose U", nullptr, true,
+        {"line equal to the beginning of the text", u"Transpose U", nullptr, MoveResult::Moved,
          "Transpose Down(202,checked,grayed), -, Sub{Deep Script(203)}, Fish && Chips(204)",
          "Existing(300), Transpose U(201)"},
-        {"mnemonic in the line gives the new mnemonic", u"T&ranspose Up", nullptr, true,
+        {"mnemonic in the line gives the new mnemonic", u"T&ranspose Up", nullptr,
+         MoveResult::Moved,
          "Transpose Down(202,checked,grayed), -, Sub{Deep Script(203)}, Fish && Chips(204)",
          "Existing(300), T&ranspose Up(201)"},
-        {"checked and greyed item arrives enabled and unchecked", u"Transpose Down", nullptr, true,
-         "&Transpose Up(201), -, Sub{Deep Script(203)}, Fish && Chips(204)",
+        {"checked and greyed item arrives enabled and unchecked", u"Transpose Down", nullptr,
+         MoveResult::Moved, "&Transpose Up(201), -, Sub{Deep Script(203)}, Fish && Chips(204)",
          "Existing(300), Transpose Down(202)"},
-        {"line of only a marker moves the first leaf", u"&", nullptr, true,
+        {"line of only a marker moves the first leaf", u"&", nullptr, MoveResult::Moved,
          "Transpose Down(202,checked,grayed), -, Sub{Deep Script(203)}, Fish && Chips(204)",
          "Existing(300), &(201)"},
-        {"&& in the line is one &, as the item shows it", u"Fish && Chips", nullptr, true,
+        {"&& in the line is one &, as the item shows it", u"Fish && Chips", nullptr,
+         MoveResult::Moved,
          "&Transpose Up(201), Transpose Down(202,checked,grayed), -, Sub{Deep Script(203)}",
          "Existing(300), Fish && Chips(204)"},
-        {"&&& is one & and a marker", u"Fish &&& Chips", nullptr, true,
+        {"&&& is one & and a marker", u"Fish &&& Chips", nullptr, MoveResult::Moved,
          "&Transpose Up(201), Transpose Down(202,checked,grayed), -, Sub{Deep Script(203)}",
          "Existing(300), Fish &&& Chips(204)"},
-        {"a line of && names a text that shows an & first", u"&&", nullptr, false, untouched,
-         "Existing(300)"},
-        {"item inside a submenu of the source", u"Deep", nullptr, true,
+        {"a line of && names a text that shows an & first", u"&&", nullptr, MoveResult::NotMoved,
+         untouched, "Existing(300)"},
+        {"item inside a submenu of the source", u"Deep", nullptr, MoveResult::Moved,
          "&Transpose Up(201), Transpose Down(202,checked,grayed), -, Sub{}, Fish && Chips(204)",
          "Existing(300), Deep(203)"},
-        {"line ending before &&", u"Fish", nullptr, true,
+        {"line ending before &&", u"Fish", nullptr, MoveResult::Moved,
          "&Transpose Up(201), Transpose Down(202,checked,grayed), -, Sub{Deep Script(203)}",
          "Existing(300), Fish(204)"},
-        {"replacement text", u"Transpose Down", u"Down a &step", true,
+        {"replacement text", u"Transpose Down", u"Down a &step", MoveResult::Moved,
          "&Transpose Up(201), -, Sub{Deep Script(203)}, Fish && Chips(204)",
          "Existing(300), Down a &step(202)"},
-        {"a single & is passed over, so it cannot stand for &&", u"Fish & Chips", nullptr, false,
-         untouched, "Existing(300)"},
-        {"no item has the text", u"Missing", nullptr, false, untouched, "Existing(300)"},
-        {"the replacement is never searched for", u"Missing", u"Transpose Up", false, untouched,
+        {"a single & is passed over, so it cannot stand for &&", u"Fish & Chips", nullptr,
+         MoveResult::NotMoved, untouched, "Existing(300)"},
+        {"no item has the text", u"Missing", nullptr, MoveResult::NotMoved, untouched,
          "Existing(300)"},
-        {"a submenu is never moved", u"Sub", nullptr, false, untouched, "Existing(300)"},
+        {"the replacement is never searched for", u"Missing", u"Transpose Up", MoveResult::NotMoved,
+         untouched, "Existing(300)"},
+        {"a submenu is never moved", u"Sub", nullptr, MoveResult::NotMoved, untouched,
+         "Existing(300)"},
     };
     for (const MoveCase& c : cases) {
         const HMENU source = BuildPopup(ScriptItems());
         const HMENU destination = BuildPopup({Leaf(300, u"Existing")});
-        const bool moved = FinPIMenuUtil::MoveItemByText(destination, FinPIUnits(c.text), source,
-                                                         FinPIUnits(c.replacement));
+        const MoveResult moved = FinPIMenuUtil::MoveItemByText(destination, FinPIUnits(c.text),
+                                                               source, FinPIUnits(c.replacement));
         EXPECT_EQ(c.moved, moved) << c.name;
         EXPECT_EQ(c.source, Dump(source)) << c.name;
         EXPECT_EQ(c.destination, Dump(destination)) << c.name;
@@ -89,13 +93,15 @@ TEST(MoveItemByText, MovesTheNamedItemToTheEndWithItsIdentifierAndTheGivenText) 
 
 TEST(MoveItemByText, MoveWithinTheSameMenuGoesToItsEnd) {
     const HMENU source = BuildPopup(ScriptItems());
-    EXPECT_TRUE(FinPIMenuUtil::MoveItemByText(source, FinPIUnits(u"Transpose"), source, nullptr));
+    EXPECT_EQ(MoveResult::Moved,
+              FinPIMenuUtil::MoveItemByText(source, FinPIUnits(u"Transpose"), source, nullptr));
     EXPECT_EQ("Transpose Down(202,checked,grayed), -, Sub{Deep Script(203)}, Fish && Chips(204), "
               "Transpose(201)",
               Dump(source));
     const HMENU sub = GetSubMenu(source, 2);
     AppendMenuW(sub, MF_STRING, 205, FinPIWide(u"Second"));
-    EXPECT_TRUE(FinPIMenuUtil::MoveItemByText(sub, FinPIUnits(u"Deep Script"), source, nullptr));
+    EXPECT_EQ(MoveResult::Moved,
+              FinPIMenuUtil::MoveItemByText(sub, FinPIUnits(u"Deep Script"), source, nullptr));
     EXPECT_EQ("Sub{Second(205), Deep Script(203)}", DumpItem(source, 2));
     DestroyMenu(source);
 }
@@ -104,9 +110,10 @@ TEST(MoveItemByText, ItemMovedIntoASubmenuOfTheSourceIsFoundAgain) {
     const HMENU source = BuildPopup(ScriptItems());
     const HMENU sub = GetSubMenu(source, 3);
     const HMENU destination = CreatePopupMenu();
-    ASSERT_TRUE(FinPIMenuUtil::MoveItemByText(sub, FinPIUnits(u"Fish"), source, nullptr));
-    EXPECT_TRUE(FinPIMenuUtil::MoveItemByText(destination, FinPIUnits(u"Fish"), source,
-                                              FinPIUnits(u"Chips")));
+    ASSERT_EQ(MoveResult::Moved,
+              FinPIMenuUtil::MoveItemByText(sub, FinPIUnits(u"Fish"), source, nullptr));
+    EXPECT_EQ(MoveResult::Moved, FinPIMenuUtil::MoveItemByText(destination, FinPIUnits(u"Fish"),
+                                                               source, FinPIUnits(u"Chips")));
     EXPECT_EQ("Sub{Deep Script(203)}", DumpItem(source, 3));
     EXPECT_EQ("Chips(204)", Dump(destination));
     DestroyMenu(destination);
@@ -123,7 +130,8 @@ TEST(MoveItem, RefusesWhatIsNoLeafItem) {
         {source, 99}, // no such position
     };
     for (const MenuLocation& location : cases) {
-        EXPECT_FALSE(FinPIMenuUtil::MoveItem(location, destination, FinPIUnits(u"New")))
+        EXPECT_EQ(MoveResult::NotMoved,
+                  FinPIMenuUtil::MoveItem(location, destination, FinPIUnits(u"New")))
             << "position " << location.position;
         EXPECT_EQ(before, Dump(source));
         EXPECT_EQ(0, GetMenuItemCount(destination));
@@ -195,8 +203,8 @@ TEST(PruneEmptiedMenus, LevelThatMovesEverythingOutRemovesItsSourceMenu) {
     {
         TouchedMenus touched;
         for (const char16_t* line : {u"Script A", u"Script B"}) {
-            ASSERT_TRUE(
-                FinPIMenuUtil::MoveItemByText(destination, FinPIUnits(line), source, nullptr));
+            ASSERT_EQ(MoveResult::Moved, FinPIMenuUtil::MoveItemByText(
+                                             destination, FinPIUnits(line), source, nullptr));
             touched[source] = true;
         }
         EXPECT_EQ("Plug-ins{Kite Lua{}, Other(100)}, Scripts{Script A(201), Script B(202)}",

@@ -130,6 +130,9 @@ TEST(MenuSnapshot, AnswersEverySearchAsTheDirectSearchInTheCasesThatChangeWhatIs
          "C&onvert => &Fish && Chips\nMENUNAME Fish & Chips\n&Fish && C => Chips &&& Peas\n"
          "Chips & Peas\nChips && Peas\n",
          Bar("Script A(101), " + kMore + ", Script B(102), Kite Lua...(100), Chips && Peas(103)")},
+        {"texts the platform changes as it appends them: one leading backspace goes",
+         "Script A => \bRight\nRight => Moved\nScript B => \b\bTwo\n\bTwo => Back\n",
+         Bar(kMore + ", &Convert Notes(103), Kite Lua...(100), Moved(101), Back(102)")},
         {"texts longer than a search compares",
          "Script A => " + std::string(1100, 'x') + "\n" + std::string(1023, 'x') + "\n" +
              std::string(1022, 'x') + " => Long\n",

@@ -17,6 +17,8 @@ void SetLanguage(LANGID primaryLanguage);
 // A fresh top-level window without a menu bar; destroyed by DestroyTestWindow.
 HWND CreateTestWindow();
 void DestroyTestWindow(HWND window);
+// The full Windows path of an ASCII name relative to the current folder.
+std::u16string FullPath(const std::string& relative);
 
 // The UTF-16 path, as the platform's file functions take it, of a file called `name` in a
 // folder of the test program's own, removed with what it holds when the program ends.

@@ -340,6 +340,43 @@ TEST(Win32MenuString, CutsTheTextToTheBufferAndAlwaysTerminatesIt) {
     }
 }
 
+// Of every text an item is appended with, only a leading backspace is taken away, and it makes
+// the item right-justified: one backspace only, at the start only, for popups as for commands.
+// Every other control character, a tab among them, stays in the text as it was given.
+TEST(Win32MenuString, OnlyALeadingBackspaceIsTakenFromAnAppendedText) {
+    const struct {
+        const char* name;
+        UINT flags;
+        std::u16string text;
+        std::u16string stored;
+        UINT type;
+    } cases[] = {
+        {"leading backspace", MF_STRING, u"\bRight", u"Right", MFT_RIGHTJUSTIFY},
+        {"two leading backspaces", MF_STRING, u"\b\bTwo", u"\bTwo", MFT_RIGHTJUSTIFY},
+        {"nothing but a backspace", MF_STRING, u"\b", u"", MFT_RIGHTJUSTIFY},
+        {"backspace inside", MF_STRING, u"A\bB", u"A\bB", 0},
+        {"backspace after a mnemonic marker", MF_STRING, u"&\bX", u"&\bX", 0},
+        {"backspace after a space", MF_STRING, u" \bX", u" \bX", 0},
+        {"leading tab", MF_STRING, u"\tTab", u"\tTab", 0},
+        {"leading bell", MF_STRING, u"\aBell", u"\aBell", 0},
+        {"other control characters", MF_STRING, u"\x01\x1F\x7F\u0085X", u"\x01\x1F\x7F\u0085X", 0},
+        {"checked, leading backspace", MF_CHECKED, u"\bChecked", u"Checked", MFT_RIGHTJUSTIFY},
+        {"popup, leading backspace", MF_POPUP, u"\bSub", u"Sub", MFT_RIGHTJUSTIFY},
+    };
+    for (const auto& c : cases) {
+        const OwnedMenu menu = NewPopup();
+        const UINT_PTR id =
+            (c.flags & MF_POPUP) ? reinterpret_cast<UINT_PTR>(CreatePopupMenu()) : 7;
+        ASSERT_TRUE(AppendMenuW(menu.get(), c.flags, id, FinPIWide(c.text.c_str()))) << c.name;
+        EXPECT_EQ(MenuString(menu.get(), 0, MF_BYPOSITION), c.stored) << c.name;
+        MENUITEMINFOW info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE;
+        ASSERT_TRUE(GetMenuItemInfoW(menu.get(), 0, TRUE, &info)) << c.name;
+        EXPECT_EQ(info.fType, c.type) << c.name;
+    }
+}
+
 TEST(Win32MenuString, SeparatorsHaveNoTextAndMissingItemsFailWithItemNotFound) {
     const OwnedMenu menu = NewPopup();
     AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
@@ -903,6 +940,21 @@ TEST(Win32MenuBar, AWindowCarriesTheMenuBarThatSetMenuGivesIt) {
     EXPECT_EQ(GetMenu(window), nullptr);
     DestroyMenu(bar);
     TestPlatform::DestroyTestWindow(window);
+}
+
+// Destroying a window destroys its menu bar and every menu below it.
+TEST(Win32MenuBar, ADestroyedWindowTakesItsMenuBarWithIt) {
+    const HWND window = TestPlatform::CreateTestWindow();
+    const HMENU bar = CreateMenu();
+    const HMENU popup = CreatePopupMenu();
+    AppendMenuW(popup, MF_STRING, 1, FinPIWide(u"&New"));
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), FinPIWide(u"&File"));
+    ASSERT_TRUE(SetMenu(window, bar));
+
+    EXPECT_TRUE(DestroyWindow(window));
+    EXPECT_FALSE(IsMenu(bar));
+    EXPECT_FALSE(IsMenu(popup));
+    EXPECT_FALSE(DestroyWindow(window)) << "a window is destroyed once";
 }
 
 TEST(Win32MenuBar, ADestroyedBarStaysTheWindowsMenuHandle) {

@@ -617,6 +617,75 @@ TEST_F(FileCalls, ReportWhatIsMissing) {
     }
 }
 
+// A file's read-only mark, as SetFileAttributesW sets it and GetFileAttributesW reads it back;
+// a folder is marked as one.
+TEST_F(FileCalls, TheReadOnlyMarkIsSetAndClearedThroughTheAttributes) {
+    WriteBytes(kFile, "text");
+    const DWORD plain = GetFileAttributesW(WindowsName(kFile));
+    ASSERT_NE(plain, INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(plain & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY), 0u);
+    EXPECT_TRUE(SetFileAttributesW(WindowsName(kFile), FILE_ATTRIBUTE_READONLY));
+    EXPECT_NE(GetFileAttributesW(WindowsName(kFile)) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_TRUE(SetFileAttributesW(WindowsName(kFile), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(GetFileAttributesW(WindowsName(kFile)) & FILE_ATTRIBUTE_READONLY, 0u);
+
+    EXPECT_NE(GetFileAttributesW(WindowsName(".")) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    SetLastError(kUntouchedError);
+    EXPECT_EQ(GetFileAttributesW(WindowsName("Win32TextTests-missing.txt")),
+              INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+}
+
+// Folders nested deeper than MAX_PATH, as a Save-As dialog can choose them (its paths go up to
+// 1,023 units): the extended-length form of a full path ("\\?\" before it) reaches them with
+// every file call and with the streams. In that form "/" is no separator but a character that
+// no name may hold.
+TEST_F(FileCalls, TheExtendedLengthFormReachesFilesPastMaxPath) {
+    const std::u16string root = u"\\\\?\\" + TestPlatform::FullPath("Win32TextTests-deep");
+    std::vector<std::u16string> folders{root};
+    for (const char16_t letter : {u'a', u'b', u'c', u'd'})
+        folders.push_back(folders.back() + u"\\" + std::u16string(220, letter));
+    const std::u16string file = folders.back() + u"\\new.txt";
+    const std::u16string other = folders.back() + u"\\other.txt";
+    ASSERT_GT(file.size(), 900u);
+    for (const std::u16string& folder : folders)
+        ASSERT_TRUE(CreateDirectoryW(FinPIWide(folder.c_str()), nullptr));
+
+    const HANDLE created = CreateFileW(FinPIWide(file.c_str()), GENERIC_WRITE, 0, nullptr,
+                                       CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(created, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(CloseHandle(created));
+    SetLastError(kUntouchedError);
+    EXPECT_EQ(CreateFileW(FinPIWide(file.c_str()), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_EXISTS));
+    {
+        FinPIPlatform::TextOutputFile output(FinPIWide(file.c_str()));
+        ASSERT_TRUE(output.is_open());
+        output << "deep\n";
+    }
+    EXPECT_TRUE(
+        MoveFileExW(FinPIWide(file.c_str()), FinPIWide(other.c_str()), MOVEFILE_REPLACE_EXISTING));
+    std::string line;
+    FinPIPlatform::TextInputFile input(FinPIWide(other.c_str()));
+    EXPECT_TRUE(std::getline(input, line));
+    EXPECT_EQ(line, "deep");
+    input.close();
+
+    std::u16string slashed = other;
+    slashed[slashed.rfind(u'\\')] = u'/';
+    errno = 0;
+    SetLastError(kUntouchedError);
+    EXPECT_FALSE(FinPIPlatform::TextInputFile(FinPIWide(slashed.c_str())).is_open());
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+
+    EXPECT_TRUE(DeleteFileW(FinPIWide(other.c_str())));
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+        EXPECT_TRUE(RemoveDirectoryW(FinPIWide(folder->c_str())));
+}
+
 // A name in another script than the ANSI code page's: the UTF-16 path opens it with the usual
 // text-mode reading, where its ANSI form names no file at all ("?" is no character of a name).
 TEST_F(TextFiles, ANameOutsideTheAnsiCodePageOpensByItsUtf16Path) {

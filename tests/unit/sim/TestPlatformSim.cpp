@@ -28,13 +28,13 @@ HWND CreateTestWindow() {
     return SimWin::CreateHostWindow();
 }
 
-// The simulation keeps its windows until it is reset; as DestroyWindow would, this destroys
-// the menu bar the window carries.
 void DestroyTestWindow(HWND window) {
-    const HMENU bar = GetMenu(window);
-    SetMenu(window, nullptr);
-    if (bar)
-        DestroyMenu(bar);
+    DestroyWindow(window);
+}
+
+std::u16string FullPath(const std::string& relative) {
+    const std::string full = SimWin::WindowsPath(relative);
+    return std::u16string(full.begin(), full.end());
 }
 
 namespace {

@@ -97,4 +97,13 @@ std::string ReadFileBytes(const std::u16string& path) {
     return bytes;
 }
 
+std::u16string FullPath(const std::string& relative) {
+    const std::wstring name(relative.begin(), relative.end());
+    const DWORD size = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(name.c_str(), size, &full[0], nullptr);
+    full.resize(length < size ? length : 0);
+    return std::u16string(full.begin(), full.end());
+}
+
 } // namespace TestPlatform
