@@ -67,6 +67,16 @@ std::u16string WithoutMnemonics(const std::u16string& text) {
     return bare;
 }
 
+std::u16string Shown(const std::u16string& text) {
+    std::u16string shown;
+    for (size_t index = 0; index < text.size(); ++index) {
+        if (text[index] == u'&' && ++index == text.size())
+            break;
+        shown += text[index];
+    }
+    return shown;
+}
+
 std::string Quoted(const std::u16string& text) {
     return QuotedText::Quote(text);
 }

@@ -271,8 +271,8 @@ bool LayoutLevel::MoveObservedItem(LayoutObserver& observer, const unsigned shor
         observer.NothingFound(reader_.LineNumber(), search, source_);
         return false;
     }
-    const MovedItem item = {
-        id, from, destination_, search, replacement ? replacement : search, matches.others};
+    const unsigned short* const newText = replacement ? replacement : search;
+    const MovedItem item = {id, from, destination_, search, newText, matches.others, source_};
     observer.ItemMoved(reader_.LineNumber(), item);
     return true;
 }
