@@ -86,6 +86,7 @@ bool ShowInPreview(HWND window, const CheckOptions& options) {
 
 int Run(const CheckOptions& options) {
     CheckerPlatform::SetLanguage(options.spanish);
+    CheckReport report;
     std::vector<MenuFileLine> items;
     std::string error;
     const bool read = options.menuSource == CheckOptions::MenuSource::MenuFile
@@ -107,7 +108,6 @@ int Run(const CheckOptions& options) {
         return Fail("cannot make a window for the menu bar");
     SetMenu(window, bar);
 
-    CheckReport report;
     std::string tree =
         CheckLayout(window, layout, options.layoutPath, options.listUnplaced, report);
     if (options.quiet) {

@@ -79,7 +79,9 @@ void LayoutReport::LineRead(uint64_t line, const std::string& text) {
 }
 
 void LayoutReport::ByteOrderMarkSkipped(uint64_t line) {
-    lineText_.erase(0, 3);
+    const char mark[] = "\xEF\xBB\xBF";
+    if (lineText_.compare(0, sizeof mark - 1, mark) == 0)
+        lineText_.erase(0, sizeof mark - 1);
     KiteLuaMenu::TrimLayoutLine(lineText_);
     Finding(line, "begins with a UTF-8 byte-order mark, which KiteLuaMenu passes over");
 }
