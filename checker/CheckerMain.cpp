@@ -12,6 +12,7 @@
 #include "CheckReport.h"
 #include "CheckerPlatform.h"
 #include "LayoutCheck.h"
+#include "LayoutText.h"
 #include "MenuBar.h"
 #include "MenuFile.h"
 #include "PreviewWindow.h"
@@ -19,6 +20,7 @@
 #include "WatchLoop.h"
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,9 +96,8 @@ int Run(const CheckOptions& options) {
                           : ReadTemplate(options, items, error);
     if (!read)
         return Fail(error);
-    FinPIPlatform::TextInputFile layout(
-        FinPIWide(CheckerPlatform::TextFilePath(options.layoutPath).GetText()));
-    if (!layout.is_open())
+    LayoutText layout;
+    if (!ReadLayoutText(CheckerPlatform::TextFilePath(options.layoutPath).GetText(), layout))
         return Fail(options.layoutPath + ": cannot read the layout file");
 
     int failedLine = 0;
@@ -108,8 +109,8 @@ int Run(const CheckOptions& options) {
         return Fail("cannot make a window for the menu bar");
     SetMenu(window, bar);
 
-    std::string tree =
-        CheckLayout(window, layout, options.layoutPath, options.listUnplaced, report);
+    std::istringstream lines(layout.lines);
+    std::string tree = CheckLayout(window, lines, options.layoutPath, options.listUnplaced, report);
     if (options.quiet) {
         Write(stdout, report.Text());
     } else {

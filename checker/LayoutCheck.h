@@ -1,7 +1,7 @@
 // One check of a layout file: the plug-in's own start, as far as it concerns the layout, on a
-// window with a menu bar. The Lua plug-in's menu is looked for by "Kite Lua", the layout is
-// read through the C runtime's text mode and applied by KiteLuaMenu::ProcessLayout with a
-// LayoutReport observing it; the not-found message goes into the report in place of a box.
+// window with a menu bar. The Lua plug-in's menu is looked for by "Kite Lua", the layout's
+// lines, as the plug-in reads them (LayoutText), are applied by KiteLuaMenu::ProcessLayout with
+// a LayoutReport observing it; the not-found message goes into the report in place of a box.
 #pragma once
 
 #include "CheckReport.h"

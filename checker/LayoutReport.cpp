@@ -301,7 +301,7 @@ void LayoutReport::TakeScripts(HMENU menu) {
 // mistake; but the title may be meant to stand indented, so this is a note. `what`: "submenu"
 // or "menu".
 void LayoutReport::NoteLeadingSpace(uint64_t line, const char* what, const std::u16string& title) {
-    const std::u16string shown = MenuText::Shown(title);
+    const std::u16string shown = MenuText::WithoutMnemonics(title);
     if (shown.empty() || (shown[0] != u' ' && shown[0] != u'\t'))
         return;
     Note(line, std::string(what) + " " + MenuText::Quoted(title) + ": its title begins with " +

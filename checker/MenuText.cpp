@@ -1,9 +1,8 @@
 #include "MenuText.h"
 
 #include "MenuWalk.h"
+#include "MnemonicMarkers.h"
 #include "QuotedText.h"
-
-#include <algorithm>
 
 namespace MenuText {
 
@@ -62,18 +61,10 @@ bool IsSeparator(HMENU menu, int position) {
 }
 
 std::u16string WithoutMnemonics(const std::u16string& text) {
-    std::u16string bare = text;
-    bare.erase(std::remove(bare.begin(), bare.end(), u'&'), bare.end());
-    return bare;
-}
-
-std::u16string Shown(const std::u16string& text) {
     std::u16string shown;
-    for (size_t index = 0; index < text.size(); ++index) {
-        if (text[index] == u'&' && ++index == text.size())
-            break;
-        shown += text[index];
-    }
+    const unsigned short* next = FinPIUnits(text.c_str());
+    while (const unsigned short unit = MnemonicMarkers::NextShownUnit(next))
+        shown += static_cast<char16_t>(unit);
     return shown;
 }
 

@@ -17,11 +17,9 @@ struct Command {
 std::u16string Units(const unsigned short* text);
 std::u16string ItemText(HMENU menu, int position);
 bool IsSeparator(HMENU menu, int position);
-// Every "&" removed: the text as a search compares it, near enough for telling typos apart.
+// The text as the platform shows it and a search compares it: each single "&" removed, each
+// "&&" one "&".
 std::u16string WithoutMnemonics(const std::u16string& text);
-// The text as the platform draws it: "&&" shows "&", a single "&" marks the access key and is
-// not drawn.
-std::u16string Shown(const std::u16string& text);
 // The text in double quotes, UTF-8, with the escapes of the host's menu file.
 std::string Quoted(const std::u16string& text);
 

@@ -1,6 +1,7 @@
 // The one place that chooses the platform. On Windows the toolchain's own headers and the C
 // runtime's text-mode file streams, opened by UTF-16 paths (the C++ library's wchar_t open,
-// which goes through _wfopen); elsewhere the simulated Windows of sim/, with the same names.
+// which goes through _wfopen), and opened in binary mode where every byte counts; elsewhere the
+// simulated Windows of sim/, with the same names.
 // Product code includes this header and nothing platform-specific.
 #pragma once
 

@@ -1,23 +1,34 @@
 // Fuzzes the layout interpreter on the simulated Windows. The first two input bytes choose the
-// shape of the Lua plug-in's menu and the way the snapshot searches, the rest is the layout file.
-// Each input runs twice on the same new menu bar: with the plug-in's snapshot of the menus and with
-// the direct search of the platform's menus. Both runs must leave the same menu bar, item for item,
-// and every search must give the same result in both, and the same as the direct search of the
-// menus as they stand when it is made. The shape can also have each message box change the Lua
-// menu, as other code may while a box runs its message loop, and can make one append or deletion
-// fail. After every run without a failure the menu bar must still hold every command of the
-// original menu exactly once, every moved item must be enabled and unchecked, and a Lua menu that
-// the moves emptied must be gone.
+// shape of the Lua plug-in's menu and the way the snapshot searches, the rest is the layout file,
+// read as the plug-in reads the file's bytes. Each input runs twice on the same new menu bar: with
+// the plug-in's snapshot of the menus and with the direct search of the platform's menus. Both
+// runs must leave the same menu bar, item for item, and every search must give the same result in
+// both, and the same as the direct search of the menus as they stand when it is made. The shape
+// can also have each message box change the Lua menu, as other code may while a box runs its
+// message loop, and can make one append or deletion fail. After every run without a failure the
+// menu bar must still hold every command of the original menu exactly once, every moved item must
+// be enabled and unchecked, and a Lua menu that the moves emptied must be gone.
+//
+// With kTemplateOfTheMenu in the first byte, the rest of the input describes the Lua menu instead
+// (TemplateMenu), with texts from a small alphabet rich in what the layout format reads: the
+// template is written from that menu and applied at once, twice as above. Then every script must
+// land in the "Scripts" submenu, in menu order, under the text it showed as far as a line can hold
+// it, byte for byte where the format needs nothing put in; a script that shows nothing stays.
 
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
+#include "LayoutText.h"
 #include "MenuSnapshot.h"
 #include "SimControl.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -117,9 +128,107 @@ Bar BuildBar(uint8_t scripts, uint8_t shape) {
     return built;
 }
 
+// The Lua menu of the template mode: items and one level of submenus, from the input's bytes.
+// 0xF0 ends an item's text, 0xF1 is a separator, 0xF2 and 0xF3 open and close a submenu, 0xF4
+// adds 1020 units to the text, so that it passes what a search compares, and 0xF5 puts the
+// plug-in's own command here instead of last; every other byte adds one of kTokens.
+const char16_t* const kTokens[] = {
+    u"&",      u"&",          u"&&",          u"<",           u">",      u"-",
+    u"/",      u"//",         u"=",           u"=>",          u" ",      u" ",
+    u"\t",     u"\r",         u"\n",          u"\x1A",        u"\v",     u"a",
+    u"b",      u"MENUNAME",   u"USEMAINMENU", u"\u00e9",      u"\uFEFF", u"\xD800",
+    u"\xDC00", u"\U0001D11E", u"Kite",        u"Kite Lua...", u"Beam",   u"Beam Selected Region"};
+const int kTokenCount = sizeof kTokens / sizeof kTokens[0];
+const size_t kMostTemplateItems = 200;
+const char16_t kOwnItem[] = u"Kite Lua...";
+
+struct TemplateItem {
+    enum Kind { Script, Separator, OwnItem };
+    Kind kind;
+    std::u16string text;
+    bool inSubmenu;
+};
+
+std::vector<TemplateItem> TemplateMenu(const uint8_t* data, size_t size) {
+    std::vector<TemplateItem> items;
+    std::u16string text;
+    bool inSubmenu = false;
+    bool ownItem = false;
+    const auto endItem = [&] {
+        items.push_back({TemplateItem::Script, text, inSubmenu});
+        text.clear();
+    };
+    for (size_t at = 0; at < size && items.size() < kMostTemplateItems; ++at) {
+        switch (data[at]) {
+        case 0xF0:
+            endItem();
+            break;
+        case 0xF1:
+            items.push_back({TemplateItem::Separator, u"", inSubmenu});
+            break;
+        case 0xF2:
+        case 0xF3:
+            if (!text.empty())
+                endItem();
+            inSubmenu = data[at] == 0xF2;
+            break;
+        case 0xF4:
+            text += std::u16string(1020, u'x');
+            break;
+        case 0xF5:
+            if (ownItem || inSubmenu)
+                break;
+            items.push_back({TemplateItem::OwnItem, kOwnItem, false});
+            ownItem = true;
+            break;
+        default:
+            text += kTokens[data[at] % kTokenCount];
+        }
+    }
+    if (!text.empty())
+        endItem();
+    if (!ownItem)
+        items.push_back({TemplateItem::OwnItem, kOwnItem, false});
+    return items;
+}
+
 [[noreturn]] void Violation(const char* what, UINT id) {
     std::fprintf(stderr, "invariant broken: %s (command %u)\n", what, id);
     std::abort();
+}
+
+// The menu of TemplateMenu under "Plug-ins"; scripts are numbered in the order of the items.
+Bar BuildTemplateBar(const std::vector<TemplateItem>& items) {
+    Bar built = {CreateMenu(), CreatePopupMenu(), {}};
+    for (int index = 0; index < 5; ++index) {
+        const HMENU filler = CreatePopupMenu();
+        Append(filler, MF_STRING, 1 + index, "Filler " + std::to_string(index));
+        built.homes[1 + index] = filler;
+        AppendPopup(built.bar, filler, "Menu " + std::to_string(index));
+    }
+    HMENU submenu = nullptr;
+    for (size_t index = 0; index < items.size(); ++index) {
+        const TemplateItem& item = items[index];
+        if (!item.inSubmenu) {
+            submenu = nullptr;
+        } else if (!submenu) {
+            submenu = CreatePopupMenu();
+            AppendPopup(built.lua, submenu, "More");
+        }
+        const HMENU menu = item.inSubmenu ? submenu : built.lua;
+        if (item.kind == TemplateItem::Separator) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        const UINT id =
+            item.kind == TemplateItem::OwnItem ? kOwnItemId : kFirstScriptId + UINT(index);
+        AppendMenuW(menu, MF_STRING | kOriginalState, id, FinPIWide(item.text.c_str()));
+        built.homes[id] = menu;
+    }
+    const HMENU plugins = CreatePopupMenu();
+    AppendPopup(plugins, built.lua, "Kite Lua");
+    AppendPopup(built.bar, plugins, "Plug-ins");
+    return built;
 }
 
 // Every command item below `menu`, with the menu that holds it.
@@ -246,15 +355,20 @@ void MoveFirstLuaItem(HMENU lua) {
 // texts in order from the first search on, as it otherwise does only in larger menus.
 const uint8_t kScriptCountMask = 31;
 const uint8_t kSearchInTextOrder = 32;
+const uint8_t kTemplateOfTheMenu = 64;
 
-Run RunLayout(const std::string& layout, uint8_t scripts, uint8_t shape, bool snapshot,
-              MenuSnapshot::Searches way) {
+// The layout that a run applies, given the run's menu bar.
+typedef std::function<std::string(const Bar&)> LayoutOf;
+
+Run RunLayout(const std::function<Bar()>& build, const LayoutOf& layoutOf, uint8_t shape,
+              bool snapshot, MenuSnapshot::Searches way) {
     SimWin::Reset();
     const HWND window = SimWin::CreateHostWindow();
-    const Bar bar = BuildBar(scripts, shape);
+    const Bar bar = build();
     SetMenu(window, bar.bar);
     HostState::hostWindow = window;
     FinPIMenuUtil::ForgetRememberedTopMenu();
+    const LayoutText layout = DecodeLayoutText(layoutOf(bar));
     if (shape & kBoxChangesMenus) {
         const HMENU lua = bar.lua;
         SimWin::SetMessageBoxHandler([lua](const SimWin::MessageBoxCall&) {
@@ -270,7 +384,7 @@ Run RunLayout(const std::string& layout, uint8_t scripts, uint8_t shape, bool sn
         SimWin::FailCall(failure % 2 ? SimWin::Api::AppendMenuW : SimWin::Api::DeleteMenu,
                          failure / 2);
     Run run;
-    std::istringstream stream(layout);
+    std::istringstream stream(layout.lines);
     if (snapshot) {
         CheckedSnapshot menus(run.searches, way);
         KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus);
@@ -282,9 +396,169 @@ Run RunLayout(const std::string& layout, uint8_t scripts, uint8_t shape, bool sn
     SimWin::FailCall(SimWin::Api::DeleteMenu, -1);
     run.bar = Dump(bar.bar);
     if (!failure)
-        CheckInvariants(bar, layout.find("MENUNAME") != std::string::npos,
+        CheckInvariants(bar, layout.lines.find("MENUNAME") != std::string::npos,
                         (shape & kLuaMenuOnBar) != 0);
     return run;
+}
+
+// The template written from the bar's Lua menu, as the first-run check has the plug-in write it;
+// empty when it was not written.
+std::string TemplateOf(const Bar&) {
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/klm-fuzz-XXXXXX";
+        if (!mkdtemp(pattern))
+            Violation("no scratch folder for the template", 0);
+        folder = pattern;
+    }
+    const std::string module = SimWin::WindowsPath(folder + "/KiteLuaMenuWin.fxt");
+    HostState::moduleHandle = SimWin::RegisterModule(std::u16string(module.begin(), module.end()));
+    const std::string windows = SimWin::WindowsPath(folder + "/KiteLuaMenuLayout.txt");
+    const std::u16string path(windows.begin(), windows.end());
+    if (!KiteLuaMenu::CreateLayoutTemplate(FinPIUnits(path.c_str()),
+                                           FinPIVarStringUtf16("Kite Lua")))
+        return std::string();
+    std::ifstream file(SimWin::HostPath(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A text as the platform shows it: each "&" passed over and the unit after it taken as itself.
+std::u16string Shown(const std::u16string& text) {
+    std::u16string shown;
+    for (size_t index = 0; index < text.size(); ++index) {
+        if (text[index] == u'&' && ++index == text.size())
+            break;
+        shown += text[index];
+    }
+    return shown;
+}
+
+bool IsSurrogate(char16_t unit, char16_t first) {
+    return unit >= first && unit < first + 0x400;
+}
+
+// As far as a line can hold the text: up to CR, LF, Ctrl-Z or an unpaired surrogate.
+std::u16string Lineable(const std::u16string& text) {
+    for (size_t index = 0; index < text.size(); ++index) {
+        const char16_t unit = text[index];
+        if (unit == u'\r' || unit == u'\n' || unit == u'\x1A' || IsSurrogate(unit, 0xDC00))
+            return text.substr(0, index);
+        if (IsSurrogate(unit, 0xD800)) {
+            if (index + 1 == text.size() || !IsSurrogate(text[index + 1], 0xDC00))
+                return text.substr(0, index);
+            ++index;
+        }
+    }
+    return text;
+}
+
+// A text that the format reads as it stands: its own line, with nothing put in.
+bool SpelledAsItStands(const std::u16string& text) {
+    const auto isSpace = [](char16_t unit) { return unit == u' ' || (unit >= 9 && unit <= 13); };
+    if (text.size() > FinPIMenuUtil::kItemTextMaxCount - 1 || Lineable(text) != text ||
+        text.find(u"//") != std::u16string::npos)
+        return false;
+    if (text.empty())
+        return true;
+    const char16_t first = text[0];
+    if (isSpace(first) || isSpace(text.back()) || first == u'<' || first == u'>' || first == u'-' ||
+        first == 0xFEFF)
+        return false;
+    return text.compare(0, 8, u"MENUNAME") != 0 && text.compare(0, 11, u"USEMAINMENU") != 0;
+}
+
+std::u16string WholeText(HMENU menu, int position) {
+    const int length = GetMenuStringW(menu, position, nullptr, 0, MF_BYPOSITION);
+    std::u16string text(size_t(std::max(length, 0)) + 1, u'\0');
+    GetMenuStringW(menu, position, FinPIWide(&text[0]), length + 1, MF_BYPOSITION);
+    text.resize(size_t(std::max(length, 0)));
+    return text;
+}
+
+// No item that the template leaves out (inside a submenu, or the own command's text) comes before
+// a script in the search's order and shows a text that begins with the script's: else the line
+// of the script may move that item, which the format cannot tell apart. The prefix compared is
+// shorter than what the line searches for, so that no such menu is taken for one without.
+bool NoItemLeftOutGoesFirst(const std::vector<TemplateItem>& items) {
+    const size_t kCompared = 500;
+    std::vector<std::u16string> leftOut;
+    for (const TemplateItem& item : items) {
+        if (item.kind == TemplateItem::Separator)
+            continue;
+        const std::u16string shown =
+            Shown(item.text.substr(0, FinPIMenuUtil::kItemTextMaxCount - 1));
+        if (item.inSubmenu || item.text == kOwnItem) {
+            leftOut.push_back(shown);
+            continue;
+        }
+        const std::u16string search = Shown(Lineable(item.text)).substr(0, kCompared);
+        if (search.empty())
+            continue;
+        for (const std::u16string& earlier : leftOut) {
+            if (earlier.compare(0, search.size(), search) == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The first item that the template's search for the plug-in meets must be in the Lua menu
+// itself, for the template to be written from that menu.
+bool FoundAsTheLuaMenu(const std::vector<TemplateItem>& items) {
+    for (const TemplateItem& item : items) {
+        if (Shown(item.text).compare(0, 8, u"Kite Lua") == 0)
+            return !item.inSubmenu;
+    }
+    return true;
+}
+
+// Where each script of the template's menu landed: every one whose text shows something, in the
+// new menu's "Scripts" submenu, in order, under its text.
+void CheckTemplatePlacedEveryScript(const std::vector<TemplateItem>& items) {
+    const HMENU bar = GetMenu(HostState::hostWindow);
+    const int count = GetMenuItemCount(bar);
+    const HMENU added = GetSubMenu(bar, count - 1);
+    if (WholeText(bar, count - 1) != u"&Kite Lua")
+        Violation("the template made no menu of its own", 0);
+    const HMENU scripts = GetSubMenu(added, 0);
+    int position = 0;
+    for (size_t index = 0; index < items.size(); ++index) {
+        const TemplateItem& item = items[index];
+        if (item.kind != TemplateItem::Script || item.inSubmenu || item.text == kOwnItem)
+            continue;
+        const UINT id = kFirstScriptId + UINT(index);
+        const std::u16string shown = Shown(Lineable(item.text));
+        if (shown.empty())
+            continue;
+        if (!scripts || position >= GetMenuItemCount(scripts) ||
+            GetMenuItemID(scripts, position) != id)
+            Violation("the template did not place a script in its place", id);
+        const std::u16string placed = WholeText(scripts, position++);
+        if (Shown(placed) != shown)
+            Violation("a script placed by the template shows another text", id);
+        if (SpelledAsItStands(item.text) && placed != item.text)
+            Violation("the template changed a text that the format reads as it stands", id);
+    }
+    if (scripts && position != GetMenuItemCount(scripts))
+        Violation("the template placed more than the scripts", 0);
+}
+
+int TemplateOfTheMenu(const uint8_t* data, size_t size, MenuSnapshot::Searches way) {
+    const std::vector<TemplateItem> items = TemplateMenu(data, size);
+    const auto build = [&items] { return BuildTemplateBar(items); };
+    std::string written;
+    const Run direct = RunLayout(
+        build, [&written](const Bar& bar) { return written = TemplateOf(bar); }, 0, false, way);
+    if (NoItemLeftOutGoesFirst(items) && FoundAsTheLuaMenu(items))
+        CheckTemplatePlacedEveryScript(items);
+    // The same menu gives the same template.
+    const Run kept = RunLayout(
+        build, [&written](const Bar&) { return written; }, 0, true, way);
+    if (kept.bar != direct.bar)
+        Violation("the snapshot's run of the template left another menu bar", 0);
+    if (kept.searches != direct.searches)
+        Violation("the snapshot's run of the template made other searches", 0);
+    return 0;
 }
 
 } // namespace
@@ -296,11 +570,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const MenuSnapshot::Searches way = (data[0] & kSearchInTextOrder)
                                            ? MenuSnapshot::Searches::InTextOrder
                                            : MenuSnapshot::Searches::Cheapest;
+    if (data[0] & kTemplateOfTheMenu)
+        return TemplateOfTheMenu(data + 1, size - 1, way);
     const uint8_t shape = data[1];
     const std::string layout(reinterpret_cast<const char*>(data + 2), size - 2);
+    const auto build = [scripts, shape] { return BuildBar(scripts, shape); };
+    const auto layoutOf = [&layout](const Bar&) { return layout; };
 
-    const Run direct = RunLayout(layout, scripts, shape, false, way);
-    const Run kept = RunLayout(layout, scripts, shape, true, way);
+    const Run direct = RunLayout(build, layoutOf, shape, false, way);
+    const Run kept = RunLayout(build, layoutOf, shape, true, way);
     if (kept.bar != direct.bar)
         Violation("the snapshot's run left another menu bar than the direct search's", 0);
     if (kept.searches != direct.searches)

@@ -1,8 +1,8 @@
 #include "KiteLuaMenu.h"
 
-#include "FinPIMenuUtil.h"
 #include "FinPIUtil.h"
 #include "HostState.h"
+#include "ScriptLine.h"
 #include "StringIds.h"
 #include "TemplateWriter.h"
 
@@ -40,19 +40,28 @@ void WriteHeader(TemplateWriter& file, const FinPIVarStringUtf16& workingName) {
     file.WriteLine({""});
 }
 
+// The item's whole text, however long, so that its line can give it back whole; empty for a
+// separator or an item without text.
+FinPIVarStringUtf16 WholeItemText(HMENU menu, int position) {
+    const int length = GetMenuStringW(menu, position, nullptr, 0, MF_BYPOSITION);
+    if (length <= 0)
+        return FinPIVarStringUtf16();
+    FinPIVarStringUtf16 text(static_cast<uint64_t>(length + 1) * sizeof(unsigned short));
+    GetMenuStringW(menu, position, FinPIWide(text.GetBlock()), length + 1, MF_BYPOSITION);
+    return text;
+}
+
 // One tab-indented line per item of the menu that is neither a submenu nor the plug-in's own
-// command, in menu order, inside a "Scripts" submenu that opens before the first of them.
-// Answers whether that submenu was opened.
+// command, in menu order, inside a "Scripts" submenu that opens before the first of them; each
+// line names its item whatever its text holds (ScriptLine). Answers whether that submenu was
+// opened.
 bool WriteScriptItems(TemplateWriter& file, HMENU menu, const FinPIVarStringUtf16& ownItem) {
     bool scriptsOpened = false;
     const short count = static_cast<short>(GetMenuItemCount(menu));
     for (int position = 0; position < count; ++position) {
         if (GetSubMenu(menu, position))
             continue;
-        unsigned short buffer[FinPIMenuUtil::kItemTextUnits] = {};
-        GetMenuStringW(menu, position, FinPIWide(buffer), FinPIMenuUtil::kItemTextUnits,
-                       MF_BYPOSITION);
-        const FinPIVarStringUtf16 text(buffer);
+        const FinPIVarStringUtf16 text = WholeItemText(menu, position);
         const FinPIVarString utf8Text = text.ToUtf8();
         FinPIUtil::DebugTrace(__FUNCTION__, __LINE__, "Processing item %s.", utf8Text.GetText());
         if (text == ownItem)
@@ -62,7 +71,7 @@ bool WriteScriptItems(TemplateWriter& file, HMENU menu, const FinPIVarStringUtf1
             file.WriteLine({">", FinPIVarString(IDS_SCRIPTS_SUBMENU).GetText()});
             scriptsOpened = true;
         }
-        file.WriteLine({"\t", utf8Text.GetText()});
+        file.WriteLine({"\t", ScriptLine(text.GetText()).c_str()});
         FinPIUtil::DebugTrace(__FUNCTION__, __LINE__, "Wrote item %s to ouput.",
                               utf8Text.GetText());
     }

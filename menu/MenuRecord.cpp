@@ -2,6 +2,7 @@
 
 #include "FinPIMenuUtil.h"
 #include "MenuWalk.h"
+#include "MnemonicMarkers.h"
 
 #include <algorithm>
 
@@ -14,23 +15,13 @@ const size_t kFewestToCompact = 64;
 // Lines in the menu's own order, as in the template, find their item at once.
 const size_t kPassesBeforeTextOrder = 4;
 
-// The next unit of an item text as FinPIMenuUtil::TextMatches compares it: one "&" passed over,
-// the unit after it taken as itself; 0 at the end. A search text names an item exactly when it
-// is a leading part of the sequence of these units.
-unsigned short NextComparedUnit(const unsigned short*& text) {
-    if (*text == u'&')
-        ++text;
-    const unsigned short unit = *text;
-    if (unit)
-        ++text;
-    return unit;
-}
-
-// The order of item texts by their compared units, a text before every longer one it begins.
+// The order of item texts by their units as shown, which is how searches compare them (a search
+// text names an item exactly when it is a leading part of them); a text before every longer one
+// it begins.
 bool TextBefore(const unsigned short* a, const unsigned short* b) {
     for (;;) {
-        const unsigned short unitA = NextComparedUnit(a);
-        const unsigned short unitB = NextComparedUnit(b);
+        const unsigned short unitA = MnemonicMarkers::NextShownUnit(a);
+        const unsigned short unitB = MnemonicMarkers::NextShownUnit(b);
         if (unitA != unitB)
             return unitA < unitB;
         if (!unitA)
@@ -41,7 +32,7 @@ bool TextBefore(const unsigned short* a, const unsigned short* b) {
 // True when the item text comes before `search`, a plain sequence of units, in that order.
 bool TextBeforeSearch(const unsigned short* text, const unsigned short* search) {
     for (;; ++search) {
-        const unsigned short unit = NextComparedUnit(text);
+        const unsigned short unit = MnemonicMarkers::NextShownUnit(text);
         if (unit != *search)
             return unit < *search;
         if (!unit)

@@ -1,24 +1,23 @@
 #include "MoveSearchText.h"
 
-namespace {
+#include "MnemonicMarkers.h"
 
-const unsigned short kMnemonicMarker = u'&';
+namespace {
 
 bool HasMnemonicMarker(const unsigned short* text) {
     for (; *text; ++text) {
-        if (*text == kMnemonicMarker)
+        if (*text == MnemonicMarkers::kMarker)
             return true;
     }
     return false;
 }
 
-void RemoveMnemonicMarkers(unsigned short* text) {
-    unsigned short* kept = text;
-    for (; *text; ++text) {
-        if (*text != kMnemonicMarker)
-            *kept++ = *text;
-    }
-    *kept = 0;
+// In place: the shown text is never longer than the text.
+void KeepShownUnits(unsigned short* text) {
+    const unsigned short* next = text;
+    while (const unsigned short unit = MnemonicMarkers::NextShownUnit(next))
+        *text++ = unit;
+    *text = 0;
 }
 
 } // namespace
@@ -27,6 +26,6 @@ MoveSearchText::MoveSearchText(const unsigned short* text) : search_(text) {
     if (!HasMnemonicMarker(text))
         return;
     copy_.Assign(text);
-    RemoveMnemonicMarkers(copy_.GetBlock());
+    KeepShownUnits(copy_.GetBlock());
     search_ = copy_.GetText();
 }

@@ -1,5 +1,6 @@
-// The text that a move looks for: the line's text with every "&" removed, doubled ones
-// included. A text without "&", as most are, is searched for as it stands, without a copy.
+// The text that a move looks for: the line's text as the platform would show it, each single
+// "&" removed and each "&&" made one "&" (MnemonicMarkers). A text without "&", as most are, is
+// searched for as it stands, without a copy.
 #pragma once
 
 #include "FinPIVarStringUtf16.h"

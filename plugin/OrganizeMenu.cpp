@@ -3,7 +3,10 @@
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
+#include "LayoutText.h"
 #include "StringIds.h"
+
+#include <sstream>
 
 // The result of the layout file's check is kept from the first entry and cleared by it, so
 // that a later entry returns at once.
@@ -18,9 +21,10 @@ void OrganizeMenu() {
         FinPIMenuUtil::FindItemInMainMenu(HostState::hostWindow, menuName.GetText());
 
     const FinPIVarStringUtf16 path = KiteLuaMenu::LayoutFilePath();
-    FinPIPlatform::TextInputFile layout(FinPIWide(path.GetText()));
-    if (!layout.is_open())
+    LayoutText layout;
+    if (!ReadLayoutText(path.GetText(), layout))
         return;
-    KiteLuaMenu::ProcessLayout(layout, luaItem.menu, nullptr, menuName, nullptr);
+    std::istringstream lines(layout.lines);
+    KiteLuaMenu::ProcessLayout(lines, luaItem.menu, nullptr, menuName, nullptr);
     DrawMenuBar(HostState::hostWindow);
 }

@@ -1,5 +1,6 @@
 // msvcrt's text-mode file streams over this machine's files. Reading turns CR LF into LF, keeps
-// a lone CR and stops at Ctrl-Z; writing turns every LF into CR LF. Each open, and each write
+// a lone CR and stops at Ctrl-Z, unless the stream was opened in binary mode, which reads every
+// byte as it is; writing turns every LF into CR LF. Each open, and each write
 // that reaches the file, can be made to fail.
 #include "SimTextFile.h"
 #include "SimInternal.h"
@@ -92,12 +93,13 @@ public:
 
     bool IsOpen() const { return file_ >= 0; }
 
-    bool Open(LPCWSTR windowsPath) {
+    bool Open(LPCWSTR windowsPath, bool binary) {
         if (IsOpen())
             return false;
         file_ = OpenFile(windowsPath, O_RDONLY, GENERIC_READ);
         if (IsOpen())
             shared_.Take(windowsPath, GENERIC_READ);
+        binary_ = binary;
         ended_ = false;
         rawNext_ = rawEnd_ = 0;
         setg(text_, text_, text_);
@@ -119,11 +121,11 @@ protected:
         size_t count = 0;
         while (count < kBufferSize && !ended_) {
             const int byte = NextRawByte();
-            if (byte < 0 || byte == kCtrlZ) {
+            if (byte < 0 || (byte == kCtrlZ && !binary_)) {
                 ended_ = true;
                 break;
             }
-            if (byte == '\r' && PeekRawByte() == '\n')
+            if (byte == '\r' && !binary_ && PeekRawByte() == '\n')
                 continue;
             text_[count++] = static_cast<char>(byte);
         }
@@ -155,6 +157,7 @@ private:
 
     int file_ = -1;
     SharedOpen shared_;
+    bool binary_ = false;
     bool ended_ = false;
     char raw_[kBufferSize];
     size_t rawNext_ = 0;
@@ -263,14 +266,14 @@ Input::Input() : std::istream(nullptr), buffer_(std::make_unique<TextReadBuffer>
     rdbuf(buffer_.get());
 }
 
-Input::Input(LPCWSTR windowsPath) : Input() {
-    open(windowsPath);
+Input::Input(LPCWSTR windowsPath, std::ios_base::openmode mode) : Input() {
+    open(windowsPath, mode);
 }
 
 Input::~Input() = default;
 
-void Input::open(LPCWSTR windowsPath) {
-    if (ReadBuffer(buffer_).Open(windowsPath))
+void Input::open(LPCWSTR windowsPath, std::ios_base::openmode mode) {
+    if (ReadBuffer(buffer_).Open(windowsPath, (mode & std::ios_base::binary) != 0))
         clear();
     else
         setstate(failbit);

@@ -1,8 +1,9 @@
 // The C runtime's text-mode file streams opened by a UTF-16 path, as msvcrt behaves: on
-// reading CR LF becomes LF and a Ctrl-Z byte ends the input (a lone CR stays); on writing LF
-// becomes CR LF. Paths are Windows paths, mapped onto this machine as Wine maps them. A failed
-// open sets errno, and the last error when Windows refused the name or the sharing. An open
-// stream shares its file for reading and writing, not for deletion.
+// reading CR LF becomes LF and a Ctrl-Z byte ends the input (a lone CR stays), unless the input
+// is opened in binary mode, which gives every byte as it is; on writing LF becomes CR LF. Paths are
+// Windows paths, mapped onto this machine as Wine maps them. A failed open sets errno, and the last
+// error when Windows refused the name or the sharing. An open stream shares its file for reading
+// and writing, not for deletion.
 #pragma once
 
 #include "windows.h"
@@ -17,9 +18,9 @@ namespace SimTextFile {
 class Input : public std::istream {
 public:
     Input();
-    explicit Input(LPCWSTR windowsPath);
+    explicit Input(LPCWSTR windowsPath, std::ios_base::openmode mode = std::ios_base::in);
     ~Input() override;
-    void open(LPCWSTR windowsPath);
+    void open(LPCWSTR windowsPath, std::ios_base::openmode mode = std::ios_base::in);
     bool is_open() const;
     void close();
 

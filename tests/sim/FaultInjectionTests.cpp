@@ -124,11 +124,13 @@ const std::vector<Scenario>& Scenarios() {
     return scenarios;
 }
 
-// The layout's lines as the reader meets them, each with its line feed.
+// The layout's lines as the reader meets them, each with its line end (LF, CR LF or a lone CR).
 std::vector<std::string> LayoutLines(const std::string& layout) {
     std::vector<std::string> lines;
     for (size_t start = 0; start < layout.size();) {
-        const size_t end = std::min(layout.find('\n', start), layout.size() - 1) + 1;
+        size_t end = std::min(layout.find_first_of("\r\n", start), layout.size() - 1) + 1;
+        if (layout[end - 1] == '\r' && end < layout.size() && layout[end] == '\n')
+            ++end;
         lines.push_back(layout.substr(start, end - start));
         start = end;
     }

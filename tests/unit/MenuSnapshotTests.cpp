@@ -125,9 +125,11 @@ TEST(MenuSnapshot, AnswersEverySearchAsTheDirectSearchInTheCasesThatChangeWhatIs
          Repeated("Script A\nScript B\n", 40) + "Deep B\nDeep => Last\n",
          Bar("More{}, &Convert Notes(103), Kite Lua...(100), Script A(101), Script B(102), "
              "Deep B(112), Last(111)")},
-        {"mnemonic markers, passed over in an item's text and matched by a MENUNAME's",
-         "C&onvert => &Fish && Chips\nMENUNAME Fish & Chips\nFish => Chips\nFish\n",
-         Bar("Script A(101), " + kMore + ", Script B(102), Kite Lua...(100), Chips(103)")},
+        {"mnemonic markers, passed over in an item's text and matched by a MENUNAME's, and "
+         "&& in lines as the & that texts show",
+         "C&onvert => &Fish && Chips\nMENUNAME Fish & Chips\n&Fish && C => Chips &&& Peas\n"
+         "Chips & Peas\nChips && Peas\n",
+         Bar("Script A(101), " + kMore + ", Script B(102), Kite Lua...(100), Chips && Peas(103)")},
         {"texts longer than a search compares",
          "Script A => " + std::string(1100, 'x') + "\n" + std::string(1023, 'x') + "\n" +
              std::string(1022, 'x') + " => Long\n",

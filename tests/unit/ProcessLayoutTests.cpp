@@ -156,11 +156,11 @@ TEST(ProcessLayout, AmpersandsMarkMnemonicsAndAreIgnoredInSearches) {
          BarWithKiteLua("Script A(101), Script B(102), Make => Arrow(104), Kite Lua...(100), "
                         "&Transpose(103)"),
          1},
-        {"lines of nothing but & name no item, however many", "&\n&&&\n&\n&\n&\n&\n&\n",
+        {"lines of nothing but markers name no item, however many", "&\n&\n&\n&\n&\n&\n&\n",
          BarWithKiteLua("Script A(101), Script B(102), &Convert Notes(103), "
                         "Make => Arrow(104), Kite Lua...(100)"),
          1},
-        {"a rename whose left side is nothing but & does nothing", "& => First\n&& => Kite\n",
+        {"a rename whose left side is nothing but a marker does nothing", "& => First\n",
          BarWithKiteLua("Script A(101), Script B(102), &Convert Notes(103), "
                         "Make => Arrow(104), Kite Lua...(100)"),
          1},
@@ -169,6 +169,33 @@ TEST(ProcessLayout, AmpersandsMarkMnemonicsAndAreIgnoredInSearches) {
                         "Kite Lua...(100), &(101)"),
          1},
     });
+}
+
+// "&&" in a line is the one "&" that the platform shows for "&&" in a text.
+TEST(ProcessLayout, DoubledAmpersandsInLinesStandForOneAmpersand) {
+    std::vector<Item> bar = FillerMenus();
+    bar.push_back(Popup(u"Kite Lua", {Leaf(101, u"Notes && Rests: Swap"), Leaf(102, u"&& Co"),
+                                      Leaf(103, u"Rock &&& Roll"), Leaf(104, u"Kite Lua...")}));
+    const struct {
+        const char* what;
+        std::string layout;
+        std::string expected;
+    } cases[] = {
+        {"a text with && named by itself", "Notes && Rests: Swap\n",
+         "&& Co(102), Rock &&& Roll(103), Kite Lua...(104), Notes && Rests: Swap(101)"},
+        {"a single & stands for no &", "Notes & Rests: Swap\nNotes Rests\n",
+         "Notes && Rests: Swap(101), && Co(102), Rock &&& Roll(103), Kite Lua...(104)"},
+        {"a line of && names the text that shows & first", "&& => Company\n",
+         "Notes && Rests: Swap(101), Rock &&& Roll(103), Kite Lua...(104), Company(102)"},
+        {"&&& is an & and a marker, as in a text", "Rock &&& Roll\nNotes &&& Rests\n",
+         "&& Co(102), Kite Lua...(104), Rock &&& Roll(103), Notes &&& Rests(101)"},
+    };
+    for (const auto& c : cases) {
+        MenuBarWindow window(bar);
+        std::istringstream stream(c.layout);
+        KiteLuaMenu::ProcessLayout(stream, window.Submenu({5}), nullptr, kKiteLua);
+        EXPECT_EQ("Kite Lua{" + c.expected + "}", window.DumpSearched()) << c.what;
+    }
 }
 
 TEST(ProcessLayout, SeparatorsAndSubmenuTitles) {
@@ -208,7 +235,8 @@ TEST(ProcessLayout, CommentsWhitespaceAndTheEndOfReading) {
          BarWithKiteLua("&Convert Notes(103), Make => Arrow(104), Kite Lua...(100), "
                         "One{Script A(101), Two{Script B(102)}}"),
          1},
-        {"a lone CR does not end a line", "Script A\rScript B\n",
+        {"a CR inside a line of the stream is part of it (reading the file ends lines there)",
+         "Script A\rScript B\n",
          BarWithKiteLua("Script A(101), Script B(102), &Convert Notes(103), "
                         "Make => Arrow(104), Kite Lua...(100)"),
          1},

@@ -1,9 +1,12 @@
 // What a portable test needs from the platform it runs on, real Windows or the simulation:
-// the module whose string table is loaded, the user-interface language, and a window that can
-// carry a menu bar. Each build supplies its own implementation (unit/win, unit/sim).
+// the module whose string table is loaded, the user-interface language, a window that can
+// carry a menu bar, and files that the product's file functions open. Each build supplies its own
+// implementation (unit/win, unit/sim).
 #pragma once
 
 #include "FinPIPlatform.h"
+
+#include <string>
 
 namespace TestPlatform {
 
@@ -14,5 +17,12 @@ void SetLanguage(LANGID primaryLanguage);
 // A fresh top-level window without a menu bar; destroyed by DestroyTestWindow.
 HWND CreateTestWindow();
 void DestroyTestWindow(HWND window);
+
+// The UTF-16 path, as the platform's file functions take it, of a file called `name` in a
+// folder of the test program's own, removed with what it holds when the program ends.
+std::u16string ScratchPath(const std::string& name);
+// Makes the file at a scratch path hold `bytes`, and its bytes.
+void WriteFileBytes(const std::u16string& path, const std::string& bytes);
+std::string ReadFileBytes(const std::u16string& path);
 
 } // namespace TestPlatform

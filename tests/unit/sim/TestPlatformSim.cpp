@@ -5,6 +5,10 @@
 #include "HostState.h"
 #include "SimControl.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace TestPlatform {
@@ -31,6 +35,44 @@ void DestroyTestWindow(HWND window) {
     SetMenu(window, nullptr);
     if (bar)
         DestroyMenu(bar);
+}
+
+namespace {
+
+// A folder of this machine, which the simulation reaches by its Windows name.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        char pattern[] = "/tmp/klm-unit-XXXXXX";
+        if (mkdtemp(pattern))
+            path_ = pattern;
+    }
+    ~ScratchFolder() {
+        if (!path_.empty())
+            std::filesystem::remove_all(path_);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+} // namespace
+
+std::u16string ScratchPath(const std::string& name) {
+    static const ScratchFolder folder;
+    const std::string windows = SimWin::WindowsPath(folder.Path() + "/" + name);
+    return std::u16string(windows.begin(), windows.end());
+}
+
+void WriteFileBytes(const std::u16string& path, const std::string& bytes) {
+    std::ofstream file(SimWin::HostPath(path), std::ios::binary | std::ios::trunc);
+    file << bytes;
+}
+
+std::string ReadFileBytes(const std::u16string& path) {
+    std::ifstream file(SimWin::HostPath(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 } // namespace TestPlatform

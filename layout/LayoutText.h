@@ -1,0 +1,37 @@
+// The text of a layout file as the interpreter reads it, from the file's bytes, however an
+// editor saved it: UTF-8 with or without a byte-order mark, the ANSI code page, or UTF-16 with
+// a byte-order mark (Notepad's "Unicode" and "Unicode big endian"). A UTF-16 file must be read
+// as bytes: the C runtime's text mode would end the input at a 0x1A byte inside a character and
+// join the bytes 0D 0A of two characters. Both the plug-in and the checker read the layout
+// through here, so that the checker checks what the plug-in reads.
+#pragma once
+
+#include <string>
+
+// What the start of a layout file showed of its encoding.
+enum class LayoutEncoding {
+    // No byte-order mark: UTF-8 or the ANSI code page, which the reader tells apart piece by
+    // piece; the bytes are kept as they are.
+    Unmarked,
+    // A UTF-8 byte-order mark, kept at the start of the text for the reader to pass over.
+    Utf8ByteOrderMark,
+    // UTF-16 after the mark FF FE, or FE FF; given as UTF-8, without the mark.
+    Utf16LittleEndian,
+    Utf16BigEndian,
+    // No mark, but NUL bytes between the characters, as UTF-16 saved without one. Read as bytes,
+    // its lines would name scripts by their first letter; nothing of it is read.
+    Utf16WithoutMark,
+};
+
+struct LayoutText {
+    LayoutEncoding encoding;
+    // Narrow text whose lines each end in LF: CR LF, a lone CR and LF all end a line, and a
+    // Ctrl-Z (0x1A, or U+001A in UTF-16) ends the text, as the C runtime's text mode ends it.
+    std::string lines;
+};
+
+// The text of a file that holds `bytes`.
+LayoutText DecodeLayoutText(const std::string& bytes);
+// The text of the file at `path` (UTF-16); false when it cannot be opened. A read that fails
+// part of the way gives what was read before it.
+bool ReadLayoutText(const unsigned short* path, LayoutText& text);
