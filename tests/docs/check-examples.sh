@@ -5,6 +5,8 @@
 #   check-examples.sh native  build/native/KiteLuaMenuCheck      build/native/menuhost
 #   check-examples.sh windows build/windows/KiteLuaMenuCheck.exe build/windows/menuhost.exe
 #
+# With KEEP set, the folder the examples ran in is left in place for a look at what they printed.
+#
 # - README: every indented block that begins with "$ KiteLuaMenuCheck" is run in a folder that
 #   holds examples/; what it prints must be the block's other lines, where a line "..." stands
 #   for any lines. A --watch command ends after its first report, and "Checked at" times are
