@@ -1,7 +1,27 @@
 #include "CheckOptions.h"
 
 const char kCheckUsage[] = "usage: KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] "
-                           "[--language en|es] [--quiet] [--watch] [--show] [LAYOUT]";
+                           "[--language en|es] [--quiet] [--unplaced] [--watch] [--show] [LAYOUT]";
+
+const char kCheckHelp[] =
+    "usage: KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--language en|es] [--quiet]\n"
+    "                        [--unplaced] [--watch] [--show] [LAYOUT]\n"
+    "\n"
+    "Shows what the layout file LAYOUT (KiteLuaMenuLayout.txt if none is given) does to the Lua\n"
+    "plug-in's menu: the rearranged menus, then what to fix in the layout (findings) and what is\n"
+    "worth knowing (notes).\n"
+    "\n"
+    "  --scripts TEMPLATE  the scripts as a template that KiteLuaMenu wrote lists them\n"
+    "                      (KiteLuaMenuTemplate.txt if neither this nor --menu is given)\n"
+    "  --menu MENUFILE     a whole menu bar in the menu-file format instead\n"
+    "  --language en|es    KiteLuaMenu's messages in English or Spanish\n"
+    "  --quiet             only the findings and notes: no menus, no summary\n"
+    "  --unplaced          list the scripts that no line places\n"
+    "  --watch             check again each time a file is saved, until Ctrl+C\n"
+    "  --show              show the rearranged menu bar in a window (Windows only)\n"
+    "  --help              this text\n"
+    "\n"
+    "Exit status: 0 without findings, 1 with findings, 2 when the input cannot be used.\n";
 
 namespace {
 
@@ -59,6 +79,12 @@ bool TakeReportLimit(const std::vector<std::string>& args, size_t& index, CheckO
 
 bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& options,
                        std::string& error) {
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return true;
+        }
+    }
     bool layoutGiven = false;
     for (size_t index = 0; index < args.size(); ++index) {
         const std::string& arg = args[index];
@@ -72,6 +98,8 @@ bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& optio
             ok = TakeLanguage(args, index, options, error);
         } else if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--unplaced") {
+            options.listUnplaced = true;
         } else if (arg == "--watch") {
             options.watch = true;
         } else if (arg == "--show") {

@@ -1,12 +1,15 @@
 // KiteLuaMenuCheck: shows what a layout file does to the Lua plug-in's menu without starting
 // Finale. It builds the menu bar of a menu file, or a Finale-like one around the menu that a
 // template lists, runs the plug-in's own layout interpreter on it, prints the rearranged menus
-// and then every line that did nothing or did something other than it seems to say.
-// Exit status: 0 without findings, 1 with findings, 2 when the input cannot be used.
+// and then every line that did nothing or did something other than it seems to say (findings),
+// and what is worth knowing about the layout (notes).
+// Exit status: 0 without findings, 1 with findings, 2 when the input cannot be used; notes do
+// not count.
 // --watch checks again on each change of the files, --show shows the rearranged menu bar in a
 // window (WatchLoop, PreviewWindow).
 
 #include "CheckOptions.h"
+#include "CheckReport.h"
 #include "CheckWindow.h"
 #include "CheckerPlatform.h"
 #include "LayoutCheck.h"
@@ -70,12 +73,6 @@ bool ReadTemplate(const CheckOptions& options, std::vector<MenuFileLine>& items,
     return false;
 }
 
-std::string Summary(size_t findings) {
-    if (findings == 0)
-        return "No findings.\n";
-    return std::to_string(findings) + (findings == 1 ? " finding.\n" : " findings.\n");
-}
-
 // The rearranged bar moves to the preview window; the check's own window goes without it.
 bool ShowInPreview(HWND window, const CheckOptions& options) {
     const HMENU bar = GetMenu(window);
@@ -91,6 +88,7 @@ bool ShowInPreview(HWND window, const CheckOptions& options) {
 
 int Run(const CheckOptions& options) {
     CheckerPlatform::SetLanguage(options.spanish);
+    CheckReport report;
     std::vector<MenuFileLine> items;
     std::string error;
     const bool read = options.menuSource == CheckOptions::MenuSource::MenuFile
@@ -112,18 +110,19 @@ int Run(const CheckOptions& options) {
         return Fail("cannot make a window for the menu bar");
 
     std::istringstream lines(layout.lines);
-    const LayoutCheckResult result = CheckLayout(window, lines, options.layoutPath);
+    std::string tree = CheckLayout(window, lines, options.layoutPath, options.listUnplaced, report);
     if (options.quiet) {
-        Write(stdout, result.findings);
+        Write(stdout, report.Text());
     } else {
-        const std::string tree = result.tree.empty() ? "No menu was organised.\n" : result.tree;
-        Write(stdout, tree + "\n" + result.findings + Summary(result.findingCount));
+        if (tree.empty())
+            tree = "No menu was organised.\n";
+        Write(stdout, tree + "\n" + report.Text() + report.Summary());
     }
     const bool shown = !options.show || ShowInPreview(window, options);
     CheckerPlatform::DestroyHostWindow(window);
     if (!shown)
         return Fail("cannot open the preview window");
-    return result.findingCount == 0 ? 0 : 1;
+    return report.Count(CheckReport::Kind::Finding) == 0 ? 0 : 1;
 }
 
 // A watch or a preview ends by the user's hand, so no key is waited for then.
@@ -152,6 +151,11 @@ int main(int argc, char** argv) {
         const int status = Fail(error + "\n" + kCheckUsage);
         CheckerPlatform::Finish();
         return status;
+    }
+    if (options.help) {
+        Write(stdout, kCheckHelp);
+        CheckerPlatform::Finish();
+        return 0;
     }
     return RunAsAsked(options);
 }

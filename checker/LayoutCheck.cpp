@@ -20,33 +20,21 @@ uint64_t CountUnreadLines(std::istream& layout) {
     return count;
 }
 
-std::string FormatFindings(const LayoutReport& report, const std::string& layoutName) {
-    std::string out;
-    for (const LayoutReport::Finding& finding : report.Findings()) {
-        out += layoutName;
-        if (finding.line != 0)
-            out += ":" + std::to_string(finding.line);
-        out += ": " + finding.text + "\n";
-    }
-    return out;
-}
-
 } // namespace
 
-LayoutCheckResult CheckLayout(HWND window, std::istream& layout, const std::string& layoutName) {
+std::string CheckLayout(HWND window, std::istream& layout, const std::string& layoutName,
+                        bool listUnplaced, CheckReport& report) {
     HostState::hostWindow = window;
     FinPIMenuUtil::ForgetRememberedTopMenu();
     const FinPIVarStringUtf16 menuName(IDS_MENU_NAME);
     const MenuLocation luaItem = FinPIMenuUtil::FindItemInMainMenu(window, menuName.GetText());
 
-    LayoutReport report(window, luaItem.menu);
-    KiteLuaMenu::ProcessLayout(layout, luaItem.menu, nullptr, menuName, &report);
-    report.NoteUnreadLines(CountUnreadLines(layout));
-    report.NoteUnplacedScripts();
-
-    LayoutCheckResult result;
-    result.tree = PrintMenuTree(GetMenu(window), report);
-    result.findings = FormatFindings(report, layoutName);
-    result.findingCount = report.Findings().size();
-    return result;
+    LayoutReport layoutReport(window, luaItem.menu, layoutName);
+    KiteLuaMenu::ProcessLayout(layout, luaItem.menu, nullptr, menuName, &layoutReport);
+    layoutReport.NoteUnreadLines(CountUnreadLines(layout));
+    layoutReport.NoteEmptyMainMenus();
+    layoutReport.NoteUnplacedScripts(listUnplaced);
+    for (const CheckReport::Entry& entry : layoutReport.Entries())
+        report.Add(entry);
+    return PrintMenuTree(GetMenu(window), layoutReport);
 }

@@ -4,16 +4,14 @@
 // a LayoutReport observing it; the not-found message goes into the report in place of a box.
 #pragma once
 
+#include "CheckReport.h"
 #include "FinPIPlatform.h"
 
 #include <istream>
 #include <string>
 
-struct LayoutCheckResult {
-    std::string tree;
-    // One finding a line, "LAYOUT:LINE: ..." or "LAYOUT: ..."; LAYOUT is the name given.
-    std::string findings;
-    size_t findingCount;
-};
-
-LayoutCheckResult CheckLayout(HWND window, std::istream& layout, const std::string& layoutName);
+// The rearranged menus as a tree (empty when no menu was organised); the findings and notes
+// about the layout, named `layoutName`, go into `report` after what it holds. `listUnplaced`:
+// the note on the scripts that no line places lists them.
+std::string CheckLayout(HWND window, std::istream& layout, const std::string& layoutName,
+                        bool listUnplaced, CheckReport& report);

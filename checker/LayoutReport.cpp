@@ -3,9 +3,13 @@
 #include "ClosestText.h"
 #include "FinPIMenuUtil.h"
 #include "FinPIVarStringUtf16.h"
+#include "KiteLuaMenu.h"
+#include "MoveSearchText.h"
 #include "StringIds.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -26,10 +30,40 @@ std::u16string MenuNotFoundMessage(const unsigned short* name) {
                                .GetText());
 }
 
+const char* const kKeywords[] = {"MENUNAME", "USEMAINMENU"};
+
+// The keyword that `line` begins with in other letter case, as a whole word; null for none.
+// Keywords count only in capitals, so such a line is an item line.
+const char* KeywordInOtherCase(const std::string& line) {
+    for (const char* keyword : kKeywords) {
+        const size_t length = std::strlen(keyword);
+        if (line.size() < length ||
+            (line.size() > length && std::isalpha(static_cast<unsigned char>(line[length]))))
+            continue;
+        size_t same = 0;
+        while (same < length &&
+               std::toupper(static_cast<unsigned char>(line[same])) == keyword[same])
+            ++same;
+        if (same == length)
+            return keyword;
+    }
+    return nullptr;
+}
+
+// True when `search`, "&" removed as a move removes it, is the whole of `text` and not only
+// its beginning.
+bool SpellsWholeText(const std::u16string& text, const unsigned short* search) {
+    const unsigned short* const units = FinPIUnits(text.c_str());
+    if (!FinPIMenuUtil::TextMatches(units, search))
+        return false;
+    const MoveSearchText bareText(units);
+    return MenuText::Units(bareText.Get()) == MenuText::Units(search);
+}
+
 } // namespace
 
-LayoutReport::LayoutReport(HWND window, HMENU scriptsMenu)
-    : bar_(GetMenu(window)), scriptsKnown_(false), lastLine_(0) {
+LayoutReport::LayoutReport(HWND window, HMENU scriptsMenu, const std::string& layoutName)
+    : bar_(GetMenu(window)), layoutName_(layoutName), scriptsKnown_(false), lastLine_(0) {
     for (const MenuText::Command& command : MenuText::Commands(bar_))
         originalTexts_.insert(std::make_pair(command.id, command.text));
     if (!scriptsMenu)
@@ -38,32 +72,38 @@ LayoutReport::LayoutReport(HWND window, HMENU scriptsMenu)
     TakeScripts(scriptsMenu);
 }
 
-void LayoutReport::LineRead(uint64_t line, const std::string&) {
+void LayoutReport::LineRead(uint64_t line, const std::string& text) {
     lastLine_ = line;
+    lineText_ = text;
+    KiteLuaMenu::TrimLayoutLine(lineText_);
 }
 
 void LayoutReport::ByteOrderMarkSkipped(uint64_t line) {
-    Add(line, "begins with a UTF-8 byte-order mark, which KiteLuaMenu passes over");
+    const char mark[] = "\xEF\xBB\xBF";
+    if (lineText_.compare(0, sizeof mark - 1, mark) == 0)
+        lineText_.erase(0, sizeof mark - 1);
+    KiteLuaMenu::TrimLayoutLine(lineText_);
+    Finding(line, "begins with a UTF-8 byte-order mark, which KiteLuaMenu passes over");
 }
 
 void LayoutReport::AnsiTextRead(uint64_t line, const unsigned short* text) {
-    Add(line,
-        "not UTF-8: read in the ANSI code page as " + MenuText::Quoted(MenuText::Units(text)));
+    Finding(line,
+            "not UTF-8: read in the ANSI code page as " + MenuText::Quoted(MenuText::Units(text)));
 }
 
 void LayoutReport::LineWithoutText(uint64_t line) {
-    Add(line, "holds no text that a menu can show; passed over");
+    Finding(line, "holds no text that a menu can show; passed over");
 }
 
 void LayoutReport::KeywordWithoutText(uint64_t line, const LayoutLine& keyword) {
     const char* name = keyword.kind == LayoutLineKind::MenuName ? "MENUNAME" : "USEMAINMENU";
-    Add(line, std::string(name) + " without a text does nothing");
+    Finding(line, std::string(name) + " without a text does nothing");
 }
 
 void LayoutReport::MenuChosen(uint64_t line, const unsigned short* name, HMENU menu) {
     if (!menu) {
-        Add(line, "MENUNAME " + MenuText::Quoted(MenuText::Units(name)) +
-                      " finds no menu: no item's text begins with it");
+        Finding(line, "MENUNAME " + MenuText::Quoted(MenuText::Units(name)) +
+                          " finds no menu: no item's text begins with it");
         return;
     }
     roots_.push_back(menu);
@@ -76,54 +116,64 @@ void LayoutReport::MainMenuAdded(uint64_t line, HMENU popup) {
         return;
     madeBy_[popup] = line;
     roots_.push_back(popup);
+    mainMenus_.push_back(popup);
+    std::vector<std::u16string> path;
+    if (MenuText::PathToMenu(bar_, popup, path))
+        NoteLeadingSpace(line, "menu", path.back());
 }
 
 void LayoutReport::LinePassedOver(uint64_t line) {
-    Add(line, "passed over: no menu to organise is known");
+    std::string text = "passed over: no menu to organise is known";
+    const std::string hint = KeywordHint();
+    if (!hint.empty())
+        text += "; " + hint;
+    Finding(line, text);
 }
 
 bool LayoutReport::ReportsMenuNotFound(uint64_t line, const unsigned short* name) {
     const std::string message =
         "KiteLuaMenu shows the message " + MenuText::Quoted(MenuNotFoundMessage(name));
-    if (!findings_.empty() && findings_.back().line == line)
-        findings_.back().text += "; " + message;
+    if (!entries_.empty() && entries_.back().line == line)
+        entries_.back().text += "; " + message;
     else
-        Add(line, message);
+        Finding(line, message);
     return true;
 }
 
 void LayoutReport::SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU submenu) {
     openBlocks_.push_back(OpenBlock{line, Converted(start.argument)});
-    if (submenu)
-        madeBy_[submenu] = line;
+    if (!submenu)
+        return;
+    madeBy_[submenu] = line;
+    NoteLeadingSpace(line, "submenu", openBlocks_.back().title);
 }
 
 void LayoutReport::SubmenuClosed(uint64_t openLine, uint64_t closeLine, HMENU submenu) {
     const std::string title = MenuText::Quoted(openBlocks_.back().title);
     openBlocks_.pop_back();
     if (closeLine == 0)
-        Add(openLine, "submenu " + title + " has no \"<\": it runs to the end of the file");
+        Finding(openLine, "submenu " + title + " has no \"<\": it runs to the end of the file");
     if (submenu && GetMenuItemCount(submenu) == 0)
-        Add(openLine, "submenu " + title + " stayed empty");
+        Finding(openLine, "submenu " + title + " stayed empty");
 }
 
 void LayoutReport::NestingCut(uint64_t firstLine, uint64_t lastLine) {
-    Add(firstLine, "submenu nested deeper than " + Count(openBlocks_.size(), "level", "levels") +
-                       ": lines " + std::to_string(firstLine) + " to " + std::to_string(lastLine) +
-                       " are skipped");
+    Finding(firstLine, "submenu nested deeper than " +
+                           Count(openBlocks_.size(), "level", "levels") + ": lines " +
+                           std::to_string(firstLine) + " to " + std::to_string(lastLine) +
+                           " are skipped");
 }
 
 void LayoutReport::ItemMoved(uint64_t line, const MovedItem& item) {
     unmatched_.erase(line);
-    const std::string taken = MenuText::Quoted(CurrentText(item.id));
-    if (item.othersNamed > 0) {
-        Add(line, MenuText::Quoted(MenuText::Units(item.search)) + " begins the texts of " +
-                      Count(item.othersNamed + 1, "item", "items") + " and took the first, " +
-                      taken);
-    }
+    const std::u16string taken = CurrentText(item.id);
+    const std::string other = OtherScriptMeant(taken, item);
+    if (!other.empty())
+        Finding(line, other);
     const uint64_t earlier = PlacedBy(item.id);
     if (earlier != 0)
-        Add(line, "moves " + taken + " again: line " + std::to_string(earlier) + " had placed it");
+        Finding(line, "moves " + MenuText::Quoted(taken) + " again: line " +
+                          std::to_string(earlier) + " had placed it");
     placedBy_[item.id] = line;
     movedTexts_[item.id] = MenuText::Units(item.newText);
 }
@@ -131,42 +181,92 @@ void LayoutReport::ItemMoved(uint64_t line, const MovedItem& item) {
 // Said in place of what the whole line's search found, if that came first.
 void LayoutReport::SearchOnlyMarkers(uint64_t line, const unsigned short* search) {
     unmatched_.erase(line);
-    Add(line, MenuText::Quoted(MenuText::Units(search)) +
-                  " is nothing but \"&\" markers: it names no item; the line does nothing");
+    Finding(line, MenuText::Quoted(MenuText::Units(search)) +
+                      " is nothing but \"&\" markers: it names no item; the line does nothing");
 }
 
 void LayoutReport::NothingFound(uint64_t line, const unsigned short* search, HMENU source) {
     const std::u16string text = MenuText::Units(search);
-    unmatched_[line] = MenuText::Quoted(text) + NotFoundExplanation(text, source);
+    std::string hint = KeywordHint();
+    if (hint.empty())
+        hint = RenameHint();
+    unmatched_[line] = MenuText::Quoted(text) + NotFoundExplanation(text, source, hint);
 }
 
 void LayoutReport::NoteUnreadLines(uint64_t count) {
     if (count == 0)
         return;
-    Add(lastLine_, "\"<\" outside any submenu ends the layout: " +
-                       Count(count, "line after it is", "lines after it are") + " not read");
+    Finding(lastLine_, "\"<\" outside any submenu ends the layout: " +
+                           Count(count, "line after it is", "lines after it are") + " not read");
 }
 
-void LayoutReport::NoteUnplacedScripts() {
-    for (const MenuText::Command& script : scripts_) {
-        if (PlacedBy(script.id) != 0)
-            continue;
+// Finale shows such a menu on its bar, empty: the layout surely meant to fill it.
+void LayoutReport::NoteEmptyMainMenus() {
+    for (const HMENU popup : mainMenus_) {
         std::vector<std::u16string> path;
-        const std::string where = MenuText::PathToCommand(bar_, script.id, path)
-                                      ? "it stays in " + MenuText::QuotedPath(path)
-                                      : "it is no longer in the menu bar";
-        Add(0, "no line places " + MenuText::Quoted(script.text) + "; " + where);
+        if (GetMenuItemCount(popup) != 0 || !MenuText::PathToMenu(bar_, popup, path))
+            continue;
+        Finding(MadeBy(popup), "the menu " + MenuText::Quoted(path.back()) +
+                                   " that USEMAINMENU adds stays empty on the menu bar: no line "
+                                   "after it places anything in it; put the lines that place "
+                                   "scripts after it, or remove it");
     }
 }
 
-std::vector<LayoutReport::Finding> LayoutReport::Findings() const {
-    std::vector<Finding> findings = findings_;
+// Scripts that no line places stay where they were, as a layout that names only some of them
+// means: a note for each menu they stay in, in the order of the first script of each.
+void LayoutReport::NoteUnplacedScripts(bool listThem) {
+    struct Place {
+        std::string path;
+        std::vector<std::string> scripts;
+    };
+    std::vector<Place> places;
+    for (const MenuText::Command& script : scripts_) {
+        if (PlacedBy(script.id) != 0)
+            continue;
+        std::vector<std::u16string> titles;
+        const std::string path = MenuText::PathToCommand(bar_, script.id, titles)
+                                     ? MenuText::QuotedPath(titles)
+                                     : std::string();
+        auto place = std::find_if(places.begin(), places.end(),
+                                  [&path](const Place& p) { return p.path == path; });
+        if (place == places.end())
+            place = places.insert(places.end(), Place{path, {}});
+        place->scripts.push_back(MenuText::Quoted(script.text));
+    }
+    for (const Place& place : places) {
+        const bool one = place.scripts.size() == 1;
+        CheckReport::Entry entry = {CheckReport::Kind::Note,
+                                    layoutName_,
+                                    0,
+                                    Count(place.scripts.size(), "script that no line places",
+                                          "scripts that no line places"),
+                                    {}};
+        if (place.path.empty())
+            entry.text += one ? " is no longer in the menu bar" : " are no longer in the menu bar";
+        else
+            entry.text += (one ? " stays in " : " stay in ") + place.path;
+        if (listThem) {
+            entry.text += ":";
+            entry.details = place.scripts;
+        } else {
+            entry.text += one ? "; --unplaced lists it" : "; --unplaced lists them";
+        }
+        entries_.push_back(entry);
+    }
+}
+
+std::vector<CheckReport::Entry> LayoutReport::Entries() const {
+    std::vector<CheckReport::Entry> entries = entries_;
     for (const auto& entry : unmatched_)
-        findings.push_back(Finding{entry.first, entry.second});
-    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        return (a.line == 0 ? UINT64_MAX : a.line) < (b.line == 0 ? UINT64_MAX : b.line);
-    });
-    return findings;
+        entries.push_back(CheckReport::Entry{
+            CheckReport::Kind::Finding, layoutName_, entry.first, entry.second, {}});
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const CheckReport::Entry& a, const CheckReport::Entry& b) {
+                         return (a.line == 0 ? UINT64_MAX : a.line) <
+                                (b.line == 0 ? UINT64_MAX : b.line);
+                     });
+    return entries;
 }
 
 uint64_t LayoutReport::MadeBy(HMENU menu) const {
@@ -184,8 +284,12 @@ std::u16string LayoutReport::OriginalText(UINT id) const {
     return found == originalTexts_.end() ? std::u16string() : found->second;
 }
 
-void LayoutReport::Add(uint64_t line, const std::string& text) {
-    findings_.push_back(Finding{line, text});
+void LayoutReport::Finding(uint64_t line, const std::string& text) {
+    entries_.push_back(CheckReport::Entry{CheckReport::Kind::Finding, layoutName_, line, text, {}});
+}
+
+void LayoutReport::Note(uint64_t line, const std::string& text) {
+    entries_.push_back(CheckReport::Entry{CheckReport::Kind::Note, layoutName_, line, text, {}});
 }
 
 void LayoutReport::TakeScripts(HMENU menu) {
@@ -193,14 +297,93 @@ void LayoutReport::TakeScripts(HMENU menu) {
     scriptsKnown_ = true;
 }
 
+// The template says that whitespace is ignored, so a space after ">" is mostly there by
+// mistake; but the title may be meant to stand indented, so this is a note. `what`: "submenu"
+// or "menu".
+void LayoutReport::NoteLeadingSpace(uint64_t line, const char* what, const std::u16string& title) {
+    const std::u16string shown = MenuText::WithoutMnemonics(title);
+    if (shown.empty() || (shown[0] != u' ' && shown[0] != u'\t'))
+        return;
+    Note(line, std::string(what) + " " + MenuText::Quoted(title) + ": its title begins with " +
+                   (shown[0] == u' ' ? "a space" : "a tab") +
+                   ", which Finale shows; remove it unless it is meant");
+}
+
 std::u16string LayoutReport::CurrentText(UINT id) const {
     const auto moved = movedTexts_.find(id);
     return moved == movedTexts_.end() ? OriginalText(id) : moved->second;
 }
 
+// Said of a search text that took a script whose text only begins with it, when the line may
+// well have meant another one. Nothing is said when it is the whole text of the script it
+// took: no line could name that script more exactly.
+std::string LayoutReport::OtherScriptMeant(const std::u16string& taken,
+                                           const MovedItem& item) const {
+    const MoveSearchText search(item.search);
+    if (SpellsWholeText(taken, search.Get()))
+        return std::string();
+    const std::string line = MenuText::Quoted(MenuText::Units(item.search));
+    const std::string took = MenuText::Quoted(taken);
+    for (const MenuText::Command& other : MenuText::Commands(item.source)) {
+        if (other.id == item.id || !SpellsWholeText(other.text, search.Get()))
+            continue;
+        return line + " took " + took + ", which comes first and begins with it too, not " +
+               MenuText::Quoted(other.text) + ", whose whole text it is: place " + took +
+               " with a line before this one, or, if " + took +
+               " is the script meant, write more of its text here";
+    }
+    uint64_t earliest = 0;
+    UINT moved = 0;
+    for (const auto& placed : placedBy_) {
+        if ((earliest == 0 || placed.second < earliest) &&
+            SpellsWholeText(OriginalText(placed.first), search.Get())) {
+            earliest = placed.second;
+            moved = placed.first;
+        }
+    }
+    if (earliest != 0)
+        return line + " took " + took + ", which begins with it: line " + std::to_string(earliest) +
+               " already moved " + MenuText::Quoted(OriginalText(moved)) +
+               ", whose whole text it is; remove this line, or write the whole text of the "
+               "script meant";
+    if (item.othersNamed == 0)
+        return std::string();
+    return line + " begins the texts of " + Count(item.othersNamed + 1, "item", "items") +
+           " and took the first, " + took + "; write more of its text to name only that one";
+}
+
+// A keyword written in other letter case, for a line that did nothing: surely meant as the
+// keyword.
+std::string LayoutReport::KeywordHint() const {
+    const char* const keyword = KeywordInOtherCase(lineText_);
+    if (!keyword)
+        return std::string();
+    const std::string meant = keyword + lineText_.substr(std::strlen(keyword));
+    return "keywords count only in capitals: write " + MenuText::Quoted(Converted(meant));
+}
+
+// An item line with "=>" that is no rename, since one side of it is empty.
+std::string LayoutReport::RenameHint() const {
+    const std::string::size_type arrow = lineText_.rfind("=>");
+    if (arrow == std::string::npos)
+        return std::string();
+    std::string before = lineText_.substr(0, arrow);
+    std::string after = lineText_.substr(arrow + 2);
+    KiteLuaMenu::TrimLayoutLine(before);
+    KiteLuaMenu::TrimLayoutLine(after);
+    if (after.empty())
+        return "nothing follows \"=>\", so the line renames nothing: write the new text after "
+               "\"=>\", or leave \"=>\" out to keep the script's text";
+    if (before.empty())
+        return "nothing stands before \"=>\", so the line renames nothing: write the beginning "
+               "of the script's text before \"=>\"";
+    return std::string();
+}
+
 // Why the search text found nothing: an earlier line took the item it names, or the menu it
-// searched is gone, or it is a typo of an item text.
-std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMENU source) const {
+// searched is gone, or what the line surely meant (`hint`), or a typo of an item text.
+std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMENU source,
+                                              const std::string& hint) const {
     const std::u16string bare = MenuText::WithoutMnemonics(search);
     uint64_t earliest = 0;
     UINT taken = 0;
@@ -219,6 +402,11 @@ std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMEN
     if (GetMenuItemCount(source) < 0)
         return " names no item: the menu it takes items from was removed once it was empty";
 
+    std::vector<std::u16string> path;
+    const std::string where =
+        MenuText::PathToMenu(bar_, source, path) ? " in " + MenuText::Quoted(path.back()) : "";
+    if (!hint.empty())
+        return " names no item" + where + "; " + hint;
     std::vector<std::u16string> texts;
     std::vector<std::u16string> shown;
     for (const MenuText::Command& command : MenuText::Commands(source)) {
@@ -227,9 +415,6 @@ std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMEN
         texts.push_back(MenuText::WithoutMnemonics(command.text));
         shown.push_back(command.text);
     }
-    std::vector<std::u16string> path;
-    const std::string where =
-        MenuText::PathToMenu(bar_, source, path) ? " in " + MenuText::Quoted(path.back()) : "";
     const int closest = ClosestText(bare, texts);
     if (closest < 0)
         return " names no item" + where;

@@ -1,7 +1,8 @@
-// What a layout did, line by line, as the interpreter tells its observer: the findings for the
-// layout's author, and where the items and menus that the layout placed came from.
+// What a layout did, line by line, as the interpreter tells its observer: the findings and notes
+// for the layout's author, and where the items and menus that the layout placed came from.
 #pragma once
 
+#include "CheckReport.h"
 #include "LayoutObserver.h"
 #include "MenuText.h"
 
@@ -12,15 +13,10 @@
 
 class LayoutReport : public LayoutObserver {
 public:
-    // `line` 0: about the layout as a whole, after its lines.
-    struct Finding {
-        uint64_t line;
-        std::string text;
-    };
-
     // `scriptsMenu`: the Lua plug-in's menu as the start-up search found it, or null; then the
-    // first menu that a MENUNAME line finds is taken for it.
-    LayoutReport(HWND window, HMENU scriptsMenu);
+    // first menu that a MENUNAME line finds is taken for it. `layoutName` names the layout in
+    // the entries.
+    LayoutReport(HWND window, HMENU scriptsMenu, const std::string& layoutName);
 
     void LineRead(uint64_t line, const std::string& text) override;
     void ByteOrderMarkSkipped(uint64_t line) override;
@@ -39,12 +35,14 @@ public:
     void NothingFound(uint64_t line, const unsigned short* search, HMENU source) override;
 
     // After the run: the lines that an outermost "<" left unread (those that hold something),
-    // and the scripts that no line placed.
+    // the new top-level menus that stayed empty, and where the scripts that no line placed
+    // stay, with their texts when `listThem`.
     void NoteUnreadLines(uint64_t count);
-    void NoteUnplacedScripts();
+    void NoteEmptyMainMenus();
+    void NoteUnplacedScripts(bool listThem);
 
     // In line order, those about the whole layout last.
-    std::vector<Finding> Findings() const;
+    std::vector<CheckReport::Entry> Entries() const;
 
     // The menus the layout organised: the scripts' menu, the menus that MENUNAME lines found and
     // the new top-level menus, in the order they came up.
@@ -56,10 +54,16 @@ public:
     std::u16string OriginalText(UINT id) const;
 
 private:
-    void Add(uint64_t line, const std::string& text);
+    void Finding(uint64_t line, const std::string& text);
+    void Note(uint64_t line, const std::string& text);
     void TakeScripts(HMENU menu);
+    void NoteLeadingSpace(uint64_t line, const char* what, const std::u16string& title);
     std::u16string CurrentText(UINT id) const;
-    std::string NotFoundExplanation(const std::u16string& search, HMENU source) const;
+    std::string OtherScriptMeant(const std::u16string& taken, const MovedItem& item) const;
+    std::string KeywordHint() const;
+    std::string RenameHint() const;
+    std::string NotFoundExplanation(const std::u16string& search, HMENU source,
+                                    const std::string& hint) const;
 
     struct OpenBlock {
         uint64_t line;
@@ -67,16 +71,20 @@ private:
     };
 
     const HMENU bar_;
+    const std::string layoutName_;
     std::map<UINT, std::u16string> originalTexts_;
     std::map<UINT, std::u16string> movedTexts_;
     std::map<UINT, uint64_t> placedBy_;
     std::map<HMENU, uint64_t> madeBy_;
     std::vector<HMENU> roots_;
+    std::vector<HMENU> mainMenus_;
     bool scriptsKnown_;
     std::vector<MenuText::Command> scripts_;
     std::vector<OpenBlock> openBlocks_;
     uint64_t lastLine_;
-    std::vector<Finding> findings_;
+    // The line being read, normalised.
+    std::string lineText_;
+    std::vector<CheckReport::Entry> entries_;
     // The latest search of each item line that moved nothing; a later search of the same line
     // that moves something takes its entry back.
     std::map<uint64_t, std::string> unmatched_;

@@ -21,6 +21,8 @@ struct MovedItem {
     const unsigned short* newText;
     // How many more items of the source menu the search text names besides the one it took.
     uint64_t othersNamed;
+    // The level's source menu that was searched: `from` or a menu that holds it.
+    HMENU source;
     // The platform kept the old item, which then stands in `from` as well as in `to`.
     bool oldItemKept;
 };

@@ -274,13 +274,10 @@ MoveResult LayoutLevel::MoveObservedItem(LayoutObserver& observer, const unsigne
         observer.NothingFound(reader_.LineNumber(), search, source_);
         return moved;
     }
-    const MovedItem item = {id,
-                            from,
-                            destination_,
-                            search,
-                            replacement ? replacement : search,
-                            matches.others,
-                            moved == MoveResult::OldItemKept};
+    const unsigned short* const newText = replacement ? replacement : search;
+    const MovedItem item = {
+        id,      from,           destination_, search,
+        newText, matches.others, source_,      moved == MoveResult::OldItemKept};
     observer.ItemMoved(reader_.LineNumber(), item);
     return moved;
 }

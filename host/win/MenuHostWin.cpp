@@ -184,20 +184,70 @@ HMENU ReadMenuBar(const HostOptions& options, int& status) {
     return LoadMenuBar(options.menuFile, content, status);
 }
 
-// Copies the plug-in into the plug-in folder, so that its own folder is that one, and loads it.
-bool LoadPlugin(const HostOptions& options, const std::wstring& pluginDir, HMODULE& plugin,
+bool SameBytes(const std::wstring& first, const std::wstring& second) {
+    std::string firstBytes;
+    std::string secondBytes;
+    return ReadFile(first, firstBytes) && ReadFile(second, secondBytes) &&
+           firstBytes == secondBytes;
+}
+
+// The plug-in loaded from the plug-in folder, where it looks for its layout file. A copy that
+// the host put there for the run is taken away again once the plug-in is unloaded.
+class LoadedPlugin {
+public:
+    LoadedPlugin() = default;
+    LoadedPlugin(const LoadedPlugin&) = delete;
+    LoadedPlugin& operator=(const LoadedPlugin&) = delete;
+    ~LoadedPlugin() {
+        if (module_)
+            FreeLibrary(module_);
+        if (!placed_.empty())
+            DeleteFileW(placed_.c_str());
+    }
+
+    HMODULE Module() const { return module_; }
+    // `placedByHost`: the file was copied there for this run.
+    bool Load(const std::wstring& path, bool placedByHost) {
+        if (placedByHost)
+            placed_ = path;
+        module_ = LoadLibraryW(path.c_str());
+        return module_ != nullptr;
+    }
+
+private:
+    HMODULE module_ = nullptr;
+    std::wstring placed_;
+};
+
+// A KiteLuaMenuWin.fxt in the plug-in folder that the host did not put there is the user's: it
+// is loaded as it is, or, when --plugin names another file, the host stops; it is never
+// replaced. Without one, the host's own plug-in (the one beside it, or --plugin FILE) is put
+// there for the run.
+bool LoadPlugin(const HostOptions& options, const std::wstring& pluginDir, LoadedPlugin& plugin,
                 int& status) {
     const std::wstring source = options.pluginFile.empty() ? FolderOfHost() + L"\\" + kPluginName
                                                            : WindowsPath(options.pluginFile);
     const std::wstring placed = pluginDir + L"\\" + kPluginName;
-    if (lstrcmpiW(source.c_str(), placed.c_str()) != 0 &&
-        !CopyFileW(source.c_str(), placed.c_str(), FALSE)) {
+    const bool present = GetFileAttributesW(placed.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const bool same = lstrcmpiW(source.c_str(), placed.c_str()) == 0;
+    if (present && !same && !SameBytes(source, placed)) {
+        if (!options.pluginFile.empty()) {
+            status = HostOutput::Fail(2, Narrow(placed.c_str()) + " is there already and is not " +
+                                             options.pluginFile +
+                                             ": menuhost does not replace a plug-in that it did "
+                                             "not put there; remove it, or leave out --plugin to "
+                                             "load it");
+            return false;
+        }
+        HostOutput::WriteEvent("menuhost: loads the " + Narrow(kPluginName) +
+                               " that is in the plug-in folder already, not its own\n");
+    }
+    if (!present && !CopyFileW(source.c_str(), placed.c_str(), TRUE)) {
         status = HostOutput::Fail(2, "cannot copy the plug-in " + Narrow(source.c_str()) + " to " +
                                          Narrow(placed.c_str()));
         return false;
     }
-    plugin = LoadLibraryW(placed.c_str());
-    if (!plugin) {
+    if (!plugin.Load(placed, !present)) {
         status = HostOutput::Fail(1, "cannot load " + Narrow(placed.c_str()));
         return false;
     }
@@ -269,13 +319,13 @@ int Run(const HostOptions& options) {
     if (!window)
         return HostOutput::Fail(1, "cannot create the host window");
     SetMenu(window, bar);
-    HMODULE plugin = nullptr;
+    LoadedPlugin plugin;
     if (!LoadPlugin(options, pluginDir, plugin, status))
         return status;
     HeldFile held;
     if (!options.holdFile.empty() && !Hold(options.holdFile, options.holdSharing, held))
         return HostOutput::Fail(2, "--hold-file: cannot open " + options.holdFile);
-    status = StartPlugin(options, plugin, window);
+    status = StartPlugin(options, plugin.Module(), window);
     if (status != 0)
         return status;
     if (options.showSeconds > 0)

@@ -10,11 +10,13 @@
 # plugin-folder-units (a number: one more folder below it, of x's, makes the plug-in folder's
 # Windows path exactly that long), optional layout.txt (becomes the plug-in folder's
 # KiteLuaMenuLayout.txt), optional args (more host options on one line; {DIR} is the plug-in
-# folder, {TMP} a scratch folder), optional setup.sh (run with PLUGIN_DIR and SCRATCH_DIR set),
+# folder, {TMP} a scratch folder), optional setup.sh (run with PLUGIN_DIR and SCRATCH_DIR set,
+# and PROGRAM_DIR, the folder of the menuhost under test),
 # expected-stdout, expected-stderr, optional expected-exit (default 0), optional
 # expected-files/ (files that must be in the plug-in folder, or under scratch/ in the scratch
 # folder, with these bytes) and optional absent-files (names in the plug-in folder that must not
-# exist). Paths in the output are compared as {DIR} and {TMP}. Two more scenarios are generated
+# exist), optional only-on ("native" or "windows": the scenario runs on that build alone). Paths
+# in the output are compared as {DIR} and {TMP}. Two more scenarios are generated
 # here: a menu of 5,000 items that must come back unchanged, and the same menu broken at one line.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -71,7 +73,8 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
         eval "args=($line)"
     fi
     if [[ -f $scenario/setup.sh ]]; then
-        if ! (cd "$run" && PLUGIN_DIR=$plugin SCRATCH_DIR=$scratch bash "$scenario/setup.sh"); then
+        if ! (cd "$run" && PLUGIN_DIR=$plugin SCRATCH_DIR=$scratch PROGRAM_DIR=$(dirname "$program") \
+            bash "$scenario/setup.sh"); then
             echo "    setup.sh failed"
             return 1
         fi
@@ -171,6 +174,11 @@ generate_scenarios
 for scenario in "$here"/*/ "$root"/generated/*/; do
     scenario=${scenario%/}
     name=$(basename "$scenario")
+    if [[ -f $scenario/only-on && $(<"$scenario/only-on") != "$build" ]]; then
+        # shellcheck disable=SC2053
+        [[ $name == $filter ]] && echo "SKIP $name (on $(<"$scenario/only-on") alone)"
+        continue
+    fi
     run_scenario "$name" check_scenario "$scenario" "$root/work/$name"
 done
 finish_scenarios
