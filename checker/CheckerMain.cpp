@@ -41,8 +41,8 @@ std::string At(const std::string& path, int line) {
     return line > 0 ? path + ":" + std::to_string(line) : path;
 }
 
-// Said of a file whose NUL bytes stand between its characters: UTF-16 saved without its mark,
-// which nothing can tell from bytes in another encoding.
+// Said of a file with NUL bytes between its characters, as UTF-16 saved without its mark has
+// them: nothing of it is read, since its bytes read one by one would be other texts.
 const char kUtf16WithoutMark[] =
     "looks like UTF-16 without a byte-order mark (NUL bytes between its characters)";
 const char kSaveAsUtf8OrUnicode[] =
