@@ -16,6 +16,7 @@
 #include "LayoutText.h"
 #include "MenuBar.h"
 #include "MenuFile.h"
+#include "MenuText.h"
 #include "PreviewWindow.h"
 #include "ScriptsTemplate.h"
 #include "WatchLoop.h"
@@ -40,10 +41,37 @@ std::string At(const std::string& path, int line) {
     return line > 0 ? path + ":" + std::to_string(line) : path;
 }
 
+// Said of a file with NUL bytes between its characters, as UTF-16 saved without its mark has
+// them: nothing of it is read, since its bytes read one by one would be other texts.
+const char kUtf16WithoutMark[] =
+    "looks like UTF-16 without a byte-order mark (NUL bytes between its characters)";
+const char kSaveAsUtf8OrUnicode[] =
+    "save it as UTF-8, or as UTF-16 with the mark (Notepad's \"Unicode\")";
+
+bool IsUtf8(const std::string& text) {
+    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.c_str(), -1, nullptr, 0) != 0;
+}
+
+std::string WithoutSurroundingWhitespace(const std::string& text) {
+    const char whitespace[] = " \t\n\v\f\r";
+    const std::string::size_type first = text.find_first_not_of(whitespace);
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(whitespace) - first + 1);
+}
+
+// The menu file's own format is UTF-8; UTF-16 with a mark is read as the same text. Its line
+// ends stay as they are, so that it reads exactly as the stand-in host reads it.
 bool ReadMenuFile(const std::string& path, std::vector<MenuFileLine>& items, std::string& error) {
-    std::string content;
-    if (!CheckerPlatform::ReadWholeFile(path, content)) {
+    std::string bytes;
+    if (!CheckerPlatform::ReadWholeFile(path, bytes)) {
         error = path + ": cannot read the menu file";
+        return false;
+    }
+    LayoutEncoding encoding = LayoutEncoding::Unmarked;
+    const std::string content = DecodeTextEncoding(bytes, encoding);
+    if (encoding == LayoutEncoding::Utf16WithoutMark) {
+        error = path + ": " + kUtf16WithoutMark + ": " + kSaveAsUtf8OrUnicode;
         return false;
     }
     MenuFileError fault;
@@ -53,11 +81,43 @@ bool ReadMenuFile(const std::string& path, std::vector<MenuFileLine>& items, std
     return false;
 }
 
-bool ReadTemplate(const CheckOptions& options, std::vector<MenuFileLine>& items,
-                  std::string& error) {
-    FinPIPlatform::TextInputFile file(
-        FinPIWide(CheckerPlatform::TextFilePath(options.menuPath).GetText()));
-    if (!file.is_open()) {
+// A template's lines that are not UTF-8 are read in the ANSI code page, as the interpreter reads
+// such lines, and a script's letters that the code page lacks cannot be in them: told once, at
+// the first such line, with what was read there, so that the user can see whether the letters
+// came through.
+void NoteAnsiLines(const std::string& path, const std::string& lines, CheckReport& report) {
+    uint64_t number = 0;
+    uint64_t first = 0;
+    uint64_t count = 0;
+    std::string firstText;
+    std::istringstream stream(lines);
+    for (std::string line; std::getline(stream, line);) {
+        ++number;
+        if (IsUtf8(line))
+            continue;
+        if (count++ == 0) {
+            first = number;
+            firstText = WithoutSurroundingWhitespace(line);
+        }
+    }
+    if (count == 0)
+        return;
+    const FinPIVarStringUtf16 read(firstText.c_str());
+    std::string text = "not UTF-8: read in the ANSI code page as " +
+                       MenuText::Quoted(MenuText::Units(read.GetText()));
+    if (count == 2)
+        text += "; so is 1 more line";
+    else if (count > 2)
+        text += "; so are " + std::to_string(count - 1) + " more lines";
+    report.AddNote(path, first, text);
+}
+
+// A template is read as a layout is: the lines that KiteLuaMenu wrote, however an editor saved
+// them again.
+bool ReadTemplate(const CheckOptions& options, std::vector<MenuFileLine>& items, std::string& error,
+                  CheckReport& report) {
+    LayoutText text = {LayoutEncoding::Unmarked, std::string()};
+    if (!ReadLayoutText(CheckerPlatform::TextFilePath(options.menuPath).GetText(), text)) {
         error = options.menuPathGiven
                     ? options.menuPath + ": cannot read the template"
                     : "no menu to check the layout against: give --menu MENUFILE or --scripts "
@@ -65,12 +125,45 @@ bool ReadTemplate(const CheckOptions& options, std::vector<MenuFileLine>& items,
                           options.menuPath + " here";
         return false;
     }
+    if (text.encoding == LayoutEncoding::Utf16WithoutMark) {
+        error = options.menuPath + ": " + kUtf16WithoutMark + ": " + kSaveAsUtf8OrUnicode;
+        return false;
+    }
+    std::istringstream lines(text.lines);
     int line = 0;
     std::string fault;
-    if (ReadScriptsTemplate(file, items, line, fault))
-        return true;
-    error = At(options.menuPath, line) + ": " + fault;
-    return false;
+    if (!ReadScriptsTemplate(lines, items, line, fault)) {
+        error = At(options.menuPath, line) + ": " + fault;
+        return false;
+    }
+    NoteAnsiLines(options.menuPath, text.lines, report);
+    return true;
+}
+
+// What the layout's encoding means for KiteLuaMenu. A UTF-8 byte-order mark and lines in the
+// ANSI code page are told of at their lines, as the interpreter meets them.
+void NoteLayoutEncoding(const std::string& path, LayoutEncoding encoding, CheckReport& report) {
+    const char* const readAsUtf8 = ": KiteLuaMenu reads it as it reads UTF-8";
+    switch (encoding) {
+    case LayoutEncoding::Utf16LittleEndian:
+        report.AddNote(path, 0,
+                       std::string("saved as UTF-16 little endian (Notepad's \"Unicode\")") +
+                           readAsUtf8);
+        return;
+    case LayoutEncoding::Utf16BigEndian:
+        report.AddNote(
+            path, 0,
+            std::string("saved as UTF-16 big endian (Notepad's \"Unicode big endian\")") +
+                readAsUtf8);
+        return;
+    case LayoutEncoding::Utf16WithoutMark:
+        report.AddFinding(path, 0,
+                          std::string(kUtf16WithoutMark) +
+                              ", of which KiteLuaMenu reads nothing: " + kSaveAsUtf8OrUnicode);
+        return;
+    default:
+        return;
+    }
 }
 
 // The rearranged bar moves to the preview window; the check's own window goes without it.
@@ -93,12 +186,13 @@ int Run(const CheckOptions& options) {
     std::string error;
     const bool read = options.menuSource == CheckOptions::MenuSource::MenuFile
                           ? ReadMenuFile(options.menuPath, items, error)
-                          : ReadTemplate(options, items, error);
+                          : ReadTemplate(options, items, error, report);
     if (!read)
         return Fail(error);
     LayoutText layout;
     if (!ReadLayoutText(CheckerPlatform::TextFilePath(options.layoutPath).GetText(), layout))
         return Fail(options.layoutPath + ": cannot read the layout file");
+    NoteLayoutEncoding(options.layoutPath, layout.encoding, report);
 
     int failedLine = 0;
     const HMENU bar = BuildMenuBar(items, failedLine);

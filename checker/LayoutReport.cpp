@@ -83,12 +83,12 @@ void LayoutReport::ByteOrderMarkSkipped(uint64_t line) {
     if (lineText_.compare(0, sizeof mark - 1, mark) == 0)
         lineText_.erase(0, sizeof mark - 1);
     KiteLuaMenu::TrimLayoutLine(lineText_);
-    Finding(line, "begins with a UTF-8 byte-order mark, which KiteLuaMenu passes over");
+    Note(line, "begins with a UTF-8 byte-order mark, which KiteLuaMenu passes over");
 }
 
 void LayoutReport::AnsiTextRead(uint64_t line, const unsigned short* text) {
-    Finding(line,
-            "not UTF-8: read in the ANSI code page as " + MenuText::Quoted(MenuText::Units(text)));
+    Note(line,
+         "not UTF-8: read in the ANSI code page as " + MenuText::Quoted(MenuText::Units(text)));
 }
 
 void LayoutReport::LineWithoutText(uint64_t line) {

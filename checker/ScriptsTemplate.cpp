@@ -1,8 +1,10 @@
 #include "ScriptsTemplate.h"
 
+#include "FinPIMenuUtil.h"
 #include "FinPIVarStringUtf16.h"
 #include "KiteLuaMenu.h"
 #include "LayoutLine.h"
+#include "MoveSearchText.h"
 
 namespace {
 
@@ -22,6 +24,33 @@ const FinaleMenu kFinaleMenus[] = {
 std::u16string Converted(const std::string& text) {
     const FinPIVarStringUtf16 converted(text.c_str());
     return std::u16string(FinPIChars(converted.GetText()));
+}
+
+// True when `search`, read as a line's search text is read, names an item whose text is `text`.
+bool Names(const std::u16string& search, const std::u16string& text) {
+    const MoveSearchText searched(FinPIUnits(search.c_str()));
+    return searched.Get()[0] != 0 &&
+           FinPIMenuUtil::TextMatches(FinPIUnits(text.c_str()), searched.Get());
+}
+
+// The text of the script that a template's item line (after its tab) stands for: the text that
+// the line gives the script it moves, as the interpreter reads the line. The whole line names
+// the script and becomes its text, so its text is the line as it stands (a template written
+// before texts were spelled held each text byte for byte, comments and spaces included). Only a
+// line too long to name an item whose text it is (a search reads an item's text only as far as
+// it compares it) can be the rename that the template writes for a longer text, "beginning =>
+// whole text"; its script's text is the new text, when the beginning names it.
+std::u16string ScriptText(const std::string& itemLine) {
+    std::string normalised = itemLine;
+    KiteLuaMenu::TrimLayoutLine(normalised);
+    const std::u16string whole = Converted(normalised);
+    std::string search;
+    std::string newText;
+    if (Names(whole, whole.substr(0, FinPIMenuUtil::kItemTextMaxCount - 1)) ||
+        !SplitItemRename(normalised, search, newText))
+        return Converted(itemLine);
+    const std::u16string renamed = Converted(newText);
+    return Names(Converted(search), renamed) ? renamed : Converted(itemLine);
 }
 
 class BarBuilder {
@@ -105,7 +134,7 @@ bool ReadScriptsTemplate(std::istream& stream, std::vector<MenuFileLine>& items,
         } else if (text == "\t") {
             bar.Separator(number, 2);
         } else if (!text.empty() && text[0] == '\t') {
-            bar.Command(number, 2, Converted(text.substr(1)));
+            bar.Command(number, 2, ScriptText(text.substr(1)));
         }
     }
     bar.Command(static_cast<int>(lines.size()), 2, Converted(ownCommand));

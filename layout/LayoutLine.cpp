@@ -41,3 +41,14 @@ LayoutLine ClassifyLayoutLine(const std::string& line) {
         return LayoutLine{LayoutLineKind::Item, std::string()};
     }
 }
+
+bool SplitItemRename(const std::string& line, std::string& search, std::string& newText) {
+    const std::string::size_type arrow = line.rfind("=>");
+    if (arrow == std::string::npos)
+        return false;
+    search = line.substr(0, arrow);
+    newText = line.substr(arrow + 2);
+    KiteLuaMenu::TrimLayoutLine(search);
+    KiteLuaMenu::TrimLayoutLine(newText);
+    return true;
+}

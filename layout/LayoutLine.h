@@ -23,3 +23,7 @@ struct LayoutLine {
 
 // Classifies a line that KiteLuaMenu::TrimLayoutLine has already normalised.
 LayoutLine ClassifyLayoutLine(const std::string& line);
+// An item line read as a rename, as it is read when the whole line names no item: split at its
+// last "=>", the text before it names the item and the text after it is the item's new text,
+// each normalised again. False when the line holds no "=>".
+bool SplitItemRename(const std::string& line, std::string& search, std::string& newText);

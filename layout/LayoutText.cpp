@@ -88,22 +88,33 @@ std::string LinesEndingInLf(const std::string& text) {
     return lines;
 }
 
-LayoutText Decoded(LayoutEncoding encoding, const std::string& text) {
-    return LayoutText{encoding, LinesEndingInLf(text)};
-}
-
 } // namespace
 
+std::string DecodeTextEncoding(const std::string& bytes, LayoutEncoding& encoding) {
+    if (BeginsWith(bytes, kUtf8ByteOrderMark, 3)) {
+        encoding = LayoutEncoding::Utf8ByteOrderMark;
+        return bytes;
+    }
+    if (BeginsWith(bytes, "\xFF\xFE", 2)) {
+        encoding = LayoutEncoding::Utf16LittleEndian;
+        return Utf16AsUtf8(bytes, false);
+    }
+    if (BeginsWith(bytes, "\xFE\xFF", 2)) {
+        encoding = LayoutEncoding::Utf16BigEndian;
+        return Utf16AsUtf8(bytes, true);
+    }
+    if (LooksLikeUtf16(bytes)) {
+        encoding = LayoutEncoding::Utf16WithoutMark;
+        return std::string();
+    }
+    encoding = LayoutEncoding::Unmarked;
+    return bytes;
+}
+
 LayoutText DecodeLayoutText(const std::string& bytes) {
-    if (BeginsWith(bytes, kUtf8ByteOrderMark, 3))
-        return Decoded(LayoutEncoding::Utf8ByteOrderMark, bytes);
-    if (BeginsWith(bytes, "\xFF\xFE", 2))
-        return Decoded(LayoutEncoding::Utf16LittleEndian, Utf16AsUtf8(bytes, false));
-    if (BeginsWith(bytes, "\xFE\xFF", 2))
-        return Decoded(LayoutEncoding::Utf16BigEndian, Utf16AsUtf8(bytes, true));
-    if (LooksLikeUtf16(bytes))
-        return LayoutText{LayoutEncoding::Utf16WithoutMark, std::string()};
-    return Decoded(LayoutEncoding::Unmarked, bytes);
+    LayoutText text = {LayoutEncoding::Unmarked, std::string()};
+    text.lines = LinesEndingInLf(DecodeTextEncoding(bytes, text.encoding));
+    return text;
 }
 
 bool ReadLayoutText(const unsigned short* path, LayoutText& text) {

@@ -32,6 +32,11 @@ struct LayoutText {
 
 // The text of a file that holds `bytes`.
 LayoutText DecodeLayoutText(const std::string& bytes);
+// The narrow text of a file that holds `bytes`, decoded as DecodeLayoutText decodes it (UTF-16
+// given as UTF-8 without its mark, any other file's bytes as they stand, nothing of a file that
+// looks like UTF-16 without a mark), but with its line ends and Ctrl-Z bytes left as they are,
+// for a file format with line rules of its own; `encoding` says what its start showed.
+std::string DecodeTextEncoding(const std::string& bytes, LayoutEncoding& encoding);
 // The text of the file at `path` (UTF-16); false when it cannot be opened. A read that fails
 // part of the way gives what was read before it.
 bool ReadLayoutText(const unsigned short* path, LayoutText& text);

@@ -228,15 +228,12 @@ void LayoutLevel::MoveItem(const std::string& line) {
     result_ = 1;
 }
 
-// Split at the last "=>"; both sides must hold text.
+// Both sides must hold text.
 MoveResult LayoutLevel::MoveItemRenamed(const std::string& line) {
-    const std::string::size_type arrow = line.rfind("=>");
-    if (arrow == std::string::npos)
+    std::string search;
+    std::string replacement;
+    if (!SplitItemRename(line, search, replacement))
         return MoveResult::NotMoved;
-    std::string search = line.substr(0, arrow);
-    std::string replacement = line.substr(arrow + 2);
-    KiteLuaMenu::TrimLayoutLine(search);
-    KiteLuaMenu::TrimLayoutLine(replacement);
 
     FinPIVarStringUtf16 searchText;
     FinPIVarStringUtf16 replacementText;

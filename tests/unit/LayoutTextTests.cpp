@@ -144,6 +144,30 @@ TEST(LayoutText, WhatTheFileBeginsWithTellsHowItIsRead) {
     }
 }
 
+// A file of a format with line rules of its own (the checker's menu file) is decoded alike, but
+// keeps its line ends and Ctrl-Z bytes where they stand.
+TEST(LayoutText, AnotherFormatKeepsItsLineEndsAndCtrlZ) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        LayoutEncoding encoding;
+        std::string text;
+    } cases[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBFx\ry\r\nz\x1Az", LayoutEncoding::Utf8ByteOrderMark,
+         "\xEF\xBB\xBFx\ry\r\nz\x1Az"},
+        {"UTF-16 LE", Bytes("\xFF\xFEx\0\r\0y\0\r\0\n\0\xE9\0\x1A\0z\0"),
+         LayoutEncoding::Utf16LittleEndian, "x\ry\r\n\xC3\xA9\x1Az"},
+        {"UTF-16 BE", Bytes("\xFE\xFF\0x\0\n\xD8\x34\xDD\x1E"), LayoutEncoding::Utf16BigEndian,
+         "x\n\xF0\x9D\x84\x9E"},
+        {"UTF-16 without a mark", Bytes("x\0\r\0\n\0y\0"), LayoutEncoding::Utf16WithoutMark, ""},
+    };
+    for (const auto& c : cases) {
+        LayoutEncoding encoding = LayoutEncoding::Unmarked;
+        EXPECT_EQ(c.text, DecodeTextEncoding(c.bytes, encoding)) << c.what;
+        EXPECT_EQ(static_cast<int>(c.encoding), static_cast<int>(encoding)) << c.what;
+    }
+}
+
 TEST(LayoutText, AFileThatDoesNotOpenIsNotRead) {
     LayoutText text = {LayoutEncoding::Utf16BigEndian, "kept"};
     const std::u16string path = TestPlatform::ScratchPath("missing\\KiteLuaMenuLayout.txt");

@@ -1,9 +1,11 @@
 // The template that the plug-in writes from a Lua menu, applied at once as the layout file:
 // each script lands in the "Scripts" submenu, in menu order, under the text it showed before,
-// whatever that text holds, at the sizes that users' menus have.
+// whatever that text holds, at the sizes that users' menus have. The checker, reading the same
+// template for the scripts it lists, gives each script that very text.
 #include "KiteLuaMenu.h"
 #include "LayoutFiles.h"
 #include "MenuFixture.h"
+#include "ScriptsTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,28 @@ protected:
             placed.push_back(
                 {GetMenuItemID(scriptsMenu, position), WholeText(scriptsMenu, position)});
         return placed;
+    }
+
+    // The scripts of the Lua menu that the checker builds from the template RoundTrip wrote and
+    // applied, read as the checker reads a template file: their texts, in order, without the
+    // plug-in's own command.
+    static std::vector<std::u16string> ScriptsTheCheckerReads() {
+        LayoutText text = {LayoutEncoding::Unmarked, std::string()};
+        EXPECT_TRUE(ReadLayoutText(
+            FinPIUnits(TestPlatform::ScratchPath("KiteLuaMenuLayout.txt").c_str()), text));
+        std::istringstream lines(text.lines);
+        std::vector<MenuFileLine> items;
+        int line = 0;
+        std::string error;
+        EXPECT_TRUE(ReadScriptsTemplate(lines, items, line, error)) << error;
+        std::vector<std::u16string> scripts;
+        for (const MenuFileLine& item : items) {
+            if (item.depth == 2)
+                scripts.push_back(item.text);
+        }
+        if (!scripts.empty())
+            scripts.pop_back();
+        return scripts;
     }
 
     // The template's UTF-8 text saved again another way, as an editor saves it.
@@ -195,6 +219,27 @@ TEST_F(TemplateRoundTrip, EveryScriptLandsUnderTheTextItShowed) {
     EXPECT_EQ(stays, stayed);
 }
 
+TEST_F(TemplateRoundTrip, TheCheckerReadsEveryScriptBackAsTheTextThatPlacingItShows) {
+    std::vector<ScriptCase> cases;
+    for (const ScriptCase& c : ScriptCases()) {
+        if (c.placedAs)
+            cases.push_back(c);
+    }
+    std::vector<Item> scripts;
+    for (size_t index = 0; index < cases.size(); ++index)
+        scripts.push_back(Leaf(UINT(1000 + index), cases[index].text));
+    const std::vector<Placed> placed = RoundTrip(scripts);
+    const std::vector<std::u16string> read = ScriptsTheCheckerReads();
+
+    ASSERT_EQ(cases.size(), placed.size());
+    ASSERT_EQ(cases.size(), read.size());
+    for (size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_TRUE(read[index] == cases[index].placedAs)
+            << cases[index].what << ": " << Utf8(read[index]);
+        EXPECT_TRUE(read[index] == placed[index].text) << cases[index].what;
+    }
+}
+
 // Realistic names: categories and actions, accents, CJK, "&", "&&", shared beginnings and
 // duplicates, with a few that the format would read otherwise among them.
 std::vector<std::u16string> UsersScripts() {
@@ -263,6 +308,12 @@ TEST_F(TemplateRoundTrip, HundredsOfScriptsLandInOrderUnderTheirTextsHoweverTheF
                 << Utf8(texts[index]) << " became " << Utf8(placed[index].text);
         }
         EXPECT_TRUE(stayed.empty());
+
+        const std::vector<std::u16string> read = ScriptsTheCheckerReads();
+        ASSERT_EQ(placed.size(), read.size());
+        for (size_t index = 0; index < placed.size(); ++index)
+            EXPECT_TRUE(read[index] == placed[index].text)
+                << Utf8(texts[index]) << ": the checker reads " << Utf8(read[index]);
     }
 }
 
