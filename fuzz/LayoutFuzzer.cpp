@@ -22,6 +22,7 @@
 #include "HostState.h"
 #include "KiteLuaMenu.h"
 #include "LayoutText.h"
+#include "MenuItem.h"
 #include "MenuSnapshot.h"
 #include "SimControl.h"
 
@@ -324,7 +325,7 @@ public:
         const MenuLocation found = MenuSnapshot::FindItem(menu, search);
         const MenuLocation walked =
             MenuSnapshot::WalkLeaves(menu, [search](HMENU, int, const unsigned short* text) {
-                return FinPIMenuUtil::TextMatches(text, search);
+                return MenuItem::TextMatches(text, search);
             });
         if (!SameLocation(found, direct))
             Violation("the snapshot's search found another item than the direct search", 0);
@@ -458,7 +459,7 @@ std::u16string Lineable(const std::u16string& text) {
 // A text that the format reads as it stands: its own line, with nothing put in.
 bool SpelledAsItStands(const std::u16string& text) {
     const auto isSpace = [](char16_t unit) { return unit == u' ' || (unit >= 9 && unit <= 13); };
-    if (text.size() > FinPIMenuUtil::kItemTextMaxCount - 1 || Lineable(text) != text ||
+    if (text.size() > MenuItem::kComparedUnits || Lineable(text) != text ||
         text.find(u"//") != std::u16string::npos)
         return false;
     if (text.empty())
@@ -488,8 +489,7 @@ bool NoItemLeftOutGoesFirst(const std::vector<TemplateItem>& items) {
     for (const TemplateItem& item : items) {
         if (item.kind == TemplateItem::Separator)
             continue;
-        const std::u16string shown =
-            Shown(item.text.substr(0, FinPIMenuUtil::kItemTextMaxCount - 1));
+        const std::u16string shown = Shown(item.text.substr(0, MenuItem::kComparedUnits));
         if (item.inSubmenu || item.text == kOwnItem) {
             leftOut.push_back(shown);
             continue;

@@ -1,7 +1,6 @@
 #include "MenuRecord.h"
 
-#include "FinPIMenuUtil.h"
-#include "MenuWalk.h"
+#include "MenuItem.h"
 #include "MnemonicMarkers.h"
 
 #include <algorithm>
@@ -53,8 +52,8 @@ MenuRecord::MenuRecord(HMENU menu, bool textOrderAtOnce)
             entries_.push_back(Entry{submenu, 0, true});
             continue;
         }
-        unsigned short text[FinPIMenuUtil::kItemTextUnits];
-        MenuWalk::ReadItemText(menu, position, text);
+        unsigned short text[MenuItem::kTextBufferUnits];
+        MenuItem::ReadText(menu, position, text);
         entries_.push_back(Entry{nullptr, KeepText(text), true});
     }
     positions_.Reset(entries_.size());
@@ -84,7 +83,7 @@ size_t MenuRecord::FirstLeafMatch(const unsigned short* search) {
         });
     size_t lowest = kNone;
     for (;; ++inOrder, ++byText) {
-        if (byText == byText_.end() || !FinPIMenuUtil::TextMatches(Text(*byText), search))
+        if (byText == byText_.end() || !MenuItem::TextMatches(Text(*byText), search))
             return lowest;
         if (entries_[*byText].live)
             lowest = std::min<size_t>(lowest, *byText);
@@ -137,14 +136,14 @@ size_t MenuRecord::Bytes() const {
 
 bool MenuRecord::Matches(size_t index, const unsigned short* search) const {
     const Entry& entry = entries_[index];
-    return entry.live && !entry.submenu && FinPIMenuUtil::TextMatches(Text(index), search);
+    return entry.live && !entry.submenu && MenuItem::TextMatches(Text(index), search);
 }
 
-// Only the first kItemTextMaxCount - 1 units of `text` are kept, as a search reads them back.
+// Only the first kComparedUnits units of `text` are kept, as a search reads them back.
 uint32_t MenuRecord::KeepText(const unsigned short* text) {
     const uint32_t start = static_cast<uint32_t>(texts_.size());
     size_t length = 0;
-    while (text[length] && length < FinPIMenuUtil::kItemTextMaxCount - 1)
+    while (text[length] && length < MenuItem::kComparedUnits)
         ++length;
     texts_.insert(texts_.end(), text, text + length);
     texts_.push_back(0);

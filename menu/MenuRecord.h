@@ -1,8 +1,9 @@
 // One menu's items as a MenuSnapshot keeps them: for each, the submenu it opens, or its text as
-// a search compares it (at most 1022 characters). A removed item stays in place, no longer
-// live, until the removed ones outnumber the live ones. Once searches have passed many more
-// items than the menu holds, the texts are also put in the order in which searches compare them,
-// so that the first item a search text names is found without passing every item before it.
+// a search compares it (at most MenuItem::kComparedUnits units). A removed item stays in place,
+// no longer live, until the removed ones outnumber the live ones. Once searches have passed many
+// more items than the menu holds, the texts are also put in the order in which searches compare
+// them, so that the first item a search text names is found without passing every item before
+// it.
 #pragma once
 
 #include "FinPIPlatform.h"

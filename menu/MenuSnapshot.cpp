@@ -1,5 +1,6 @@
 #include "MenuSnapshot.h"
 
+#include "MenuItem.h"
 #include "MenuWalk.h"
 
 #include <exception>
@@ -73,8 +74,8 @@ bool MenuSnapshot::Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned sh
         } else if ((flags & MF_SEPARATOR) || !text) {
             record->Append(nullptr, kNoText);
         } else {
-            unsigned short stored[FinPIMenuUtil::kItemTextUnits];
-            MenuWalk::ReadItemText(menu, GetMenuItemCount(menu) - 1, stored);
+            unsigned short stored[MenuItem::kTextBufferUnits];
+            MenuItem::ReadText(menu, GetMenuItemCount(menu) - 1, stored);
             record->Append(nullptr, stored);
         }
     });
