@@ -60,23 +60,32 @@ MenuRecord::MenuRecord(HMENU menu, bool textOrderAtOnce)
     live_ = entries_.size();
 }
 
-// In menu order, as the platform's search goes, until the texts are in order. Then two searches
-// in step, one item each per round, and whichever ends first answers: through the items in menu
-// order for the first that matches, and through the texts that begin with `search`, in text
-// order, for the lowest live index among them. The first ends soon when an early item matches,
-// the second when few texts begin with `search`.
+// In menu order, as the platform's search goes, until the searches in menu order have passed so
+// many items that putting the texts in order costs less; from then on, two searches in step.
 size_t MenuRecord::FirstLeafMatch(const unsigned short* search) {
-    size_t inOrder = firstLive_;
-    const bool textOrderDue =
-        textOrderAtOnce_ || passedInOrder_ >= kPassesBeforeTextOrder * entries_.size();
-    if (!textOrderBuilt_ && !textOrderDue) {
-        while (inOrder < entries_.size() && !Matches(inOrder, search))
-            ++inOrder;
-        passedInOrder_ += inOrder - firstLive_;
-        return inOrder == entries_.size() ? kNone : inOrder;
-    }
-    if (!textOrderBuilt_)
+    if (!textOrderBuilt_) {
+        if (!textOrderAtOnce_ && passedInOrder_ < kPassesBeforeTextOrder * entries_.size())
+            return FirstMatchInMenuOrder(search);
         BuildTextOrder();
+    }
+    return FirstMatchOfTwoInStep(search);
+}
+
+// Every live item from the first on, until one matches; the items passed are counted.
+size_t MenuRecord::FirstMatchInMenuOrder(const unsigned short* search) {
+    size_t index = firstLive_;
+    while (index < entries_.size() && !Matches(index, search))
+        ++index;
+    passedInOrder_ += index - firstLive_;
+    return index == entries_.size() ? kNone : index;
+}
+
+// Two searches, one item each per round, and whichever ends first answers: through the items in
+// menu order for the first that matches, and through the texts that begin with `search`, in
+// text order, for the lowest live index among them. The first ends soon when an early item
+// matches, the second when few texts begin with `search`.
+size_t MenuRecord::FirstMatchOfTwoInStep(const unsigned short* search) const {
+    size_t inOrder = firstLive_;
     std::vector<uint32_t>::const_iterator byText = std::lower_bound(
         byText_.begin(), byText_.end(), search, [this](uint32_t index, const unsigned short* text) {
             return TextBeforeSearch(Text(index), text);

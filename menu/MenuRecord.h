@@ -64,6 +64,8 @@ private:
     };
 
     const unsigned short* Text(size_t index) const { return &texts_[entries_[index].text]; }
+    size_t FirstMatchInMenuOrder(const unsigned short* search);
+    size_t FirstMatchOfTwoInStep(const unsigned short* search) const;
     bool Matches(size_t index, const unsigned short* search) const;
     uint32_t KeepText(const unsigned short* text);
     void InsertByText(uint32_t index);

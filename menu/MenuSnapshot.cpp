@@ -84,12 +84,12 @@ bool MenuSnapshot::Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned sh
 }
 
 // Deleting an item that opens a submenu destroys the submenu and every menu below it, whose
-// handles the platform may hand out again.
+// handles the platform may hand out again. The record of `menu` is not below the submenu, so it
+// stays.
 bool MenuSnapshot::Delete(HMENU menu, int position) {
-    const MenuRecord* const kept = Kept(menu);
-    if (const HMENU submenu = kept ? kept->SubmenuAt(position) : GetSubMenu(menu, position))
-        ForgetTree(submenu);
     MenuRecord* const record = Kept(menu);
+    if (const HMENU submenu = record ? record->SubmenuAt(position) : GetSubMenu(menu, position))
+        ForgetTree(submenu);
     if (!MenuAccess::Delete(menu, position)) {
         Forget();
         return false;
