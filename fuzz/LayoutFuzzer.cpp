@@ -18,6 +18,7 @@
 // land in the "Scripts" submenu, in menu order, under the text it showed as far as a line can hold
 // it, byte for byte where the format needs nothing put in; a script that shows nothing stays.
 
+#include "ComparedSnapshot.h"
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
@@ -295,53 +296,21 @@ std::string Dump(HMENU menu) {
     return dump + "}";
 }
 
-// Every search, as its result.
-typedef std::vector<std::pair<HMENU, int>> SearchLog;
-
+// Every search of the direct run, as its result.
 class LoggedSearch : public MenuAccess {
 public:
-    explicit LoggedSearch(SearchLog& log) : log_(log) {}
     MenuLocation FindItem(HMENU menu, const unsigned short* search) override {
         const MenuLocation found = MenuAccess::FindItem(menu, search);
-        log_.emplace_back(found.menu, found.position);
+        results.push_back(found);
         return found;
     }
 
-private:
-    SearchLog& log_;
-};
-
-bool SameLocation(const MenuLocation& a, const MenuLocation& b) {
-    return a.menu == b.menu && a.position == b.position;
-}
-
-// The snapshot, each of whose searches, and its walk, must find what the direct search of the
-// menus as they stand finds.
-class CheckedSnapshot : public MenuSnapshot {
-public:
-    CheckedSnapshot(SearchLog& log, Searches way) : MenuSnapshot(way), log_(log) {}
-    MenuLocation FindItem(HMENU menu, const unsigned short* search) override {
-        const MenuLocation direct = FinPIMenuUtil::FindItemInMenu(menu, search);
-        const MenuLocation found = MenuSnapshot::FindItem(menu, search);
-        const MenuLocation walked =
-            MenuSnapshot::WalkLeaves(menu, [search](HMENU, int, const unsigned short* text) {
-                return MenuItem::TextMatches(text, search);
-            });
-        if (!SameLocation(found, direct))
-            Violation("the snapshot's search found another item than the direct search", 0);
-        if (!SameLocation(walked, direct))
-            Violation("the walk of the snapshot found another item than the direct search", 0);
-        log_.emplace_back(found.menu, found.position);
-        return found;
-    }
-
-private:
-    SearchLog& log_;
+    std::vector<MenuLocation> results;
 };
 
 struct Run {
     std::string bar;
-    SearchLog searches;
+    std::vector<MenuLocation> searches;
 };
 
 // The first leaf item of the Lua menu moves to its end, as another plug-in might move it.
@@ -390,11 +359,15 @@ Run RunLayout(const std::function<Bar()>& build, const LayoutOf& layoutOf, uint8
     Run run;
     std::istringstream stream(layout.lines);
     if (snapshot) {
-        CheckedSnapshot menus(run.searches, way);
+        ComparedSnapshot menus(way);
         KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus);
+        if (!menus.differences.empty())
+            Violation(menus.differences.front().c_str(), 0);
+        run.searches = menus.results;
     } else {
-        LoggedSearch menus(run.searches);
+        LoggedSearch menus;
         KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus);
+        run.searches = menus.results;
     }
     SimWin::FailCall(SimWin::Api::AppendMenuW, -1);
     SimWin::FailCall(SimWin::Api::DeleteMenu, -1);

@@ -3,9 +3,9 @@
 // on a new bar, both must leave the expected bar, and every search of the snapshot must find
 // what the direct search of the menus, as they stand at that moment, finds; both the cheapest
 // way, which on menus this small passes the items in order, and through the texts in order.
+#include "ComparedSnapshot.h"
 #include "KiteLuaMenu.h"
 #include "MenuFixture.h"
-#include "MenuSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -45,23 +45,6 @@ std::string Bar(const std::string& kiteLua, const std::string& ternLua = kTern,
     return "Plug-ins{Other plug-in...(500), Kite Lua{" + kiteLua + "}" +
            (ternLua.empty() ? "" : ", " + ternLua) + "}, " + tools + ", " + kHelp + added;
 }
-
-// The snapshot, each of whose searches is compared with the direct search made at that moment.
-class ComparedSnapshot : public MenuSnapshot {
-public:
-    explicit ComparedSnapshot(Searches way) : MenuSnapshot(way) {}
-    MenuLocation FindItem(HMENU menu, const unsigned short* search) override {
-        const MenuLocation direct = FinPIMenuUtil::FindItemInMenu(menu, search);
-        const MenuLocation found = MenuSnapshot::FindItem(menu, search);
-        ++searches;
-        if (found.menu != direct.menu || found.position != direct.position)
-            differences.push_back(Narrow(search));
-        return found;
-    }
-
-    int searches = 0;
-    std::vector<std::string> differences;
-};
 
 std::string Repeated(const std::string& lines, int count) {
     std::string repeated;
@@ -145,7 +128,7 @@ TEST(MenuSnapshot, AnswersEverySearchAsTheDirectSearchInTheCasesThatChangeWhatIs
              {MenuSnapshot::Searches::Cheapest, MenuSnapshot::Searches::InTextOrder}) {
             ComparedSnapshot snapshot(way);
             EXPECT_EQ(c.expected, Applied(c.layout, snapshot)) << c.what;
-            EXPECT_GT(snapshot.searches, 0) << c.what;
+            EXPECT_FALSE(snapshot.results.empty()) << c.what;
             EXPECT_EQ(std::vector<std::string>(), snapshot.differences) << c.what;
         }
     }
