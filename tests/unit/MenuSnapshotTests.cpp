@@ -76,6 +76,10 @@ TEST(MenuSnapshot, AnswersEverySearchAsTheDirectSearchInTheCasesThatChangeWhatIs
          ">Sub\nDeep B\nScript A\n<\nDeep\nScript A => Again\nDeep => Out\n",
          Bar("More{}, Script B(102), &Convert Notes(103), Kite Lua...(100), Sub{}, Deep(111), "
              "Again(101), Out(112)")},
+        {"after a submenu block in place, a line takes the first script left in menu order, not "
+         "the one that the block put in its submenu at the end",
+         ">Sub\nScript A\n<\nScript\n",
+         Bar(kMore + ", &Convert Notes(103), Kite Lua...(100), Sub{Script A(101)}, Script(102)")},
         {"MENUNAME switches to another source menu and back",
          "MENUNAME Tern Lua\nTern Script\nMENUNAME Kite Lua\nScript B\nMENUNAME Tern Lua\n"
          "Tern\n",
