@@ -19,7 +19,7 @@ public:
 
     // The items of `menu` as the platform reports them now, read as a search reads them. With
     // `textOrderAtOnce`, every search goes through the texts in order, however it could have
-    // gone cheaper: for tests of that way.
+    // gone cheaper: to try that way on small menus.
     MenuRecord(HMENU menu, bool textOrderAtOnce);
 
     // step(position, submenu, text) for every live item in order, as MenuWalk::PlatformItems
