@@ -1,11 +1,12 @@
 // Searching Finale's menu tree by item text, moving items keeping their command identifiers,
 // and removing menus that the moves emptied.
 //
-// menu/ depends one way, each file only on those below it: at the bottom what is known of one
-// item (MenuItem: its text's limits, reading and matching it; the "&" rule of MnemonicMarkers),
-// then the one walk of a menu (MenuWalk), the menus as the interpreter searches and changes
-// them (MenuAccess) and their snapshot (MenuRecord, MenuSnapshot), then these functions, and on
-// top TouchedMenus, whose end of life is PruneEmptiedMenus.
+// menu/ depends one way, each file only on those below it: at the bottom the "&" rule
+// (MnemonicMarkers), what is known of one item (MenuItem: its text's limits, reading and matching
+// it) and a text bare of its markers (BareSearchText); then the one walk of a menu (MenuWalk),
+// the menus as the interpreter searches and changes them (MenuAccess) and their snapshot
+// (MenuRecord, MenuSnapshot); then these functions; on top TouchedMenus, whose end of life is
+// PruneEmptiedMenus.
 #pragma once
 
 #include "FinPIPlatform.h"
