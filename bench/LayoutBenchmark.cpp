@@ -50,7 +50,7 @@ void RunLayout(benchmark::State& state, BenchLayout kind) {
     state.counters["snapshot_peak_KiB"] = static_cast<double>(peakBytes) / 1024;
 }
 
-void BM_Floor(benchmark::State& state) {
+void Floor(benchmark::State& state) {
     const int scripts = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const LuaMenuBar bar(scripts);
@@ -62,7 +62,7 @@ void BM_Floor(benchmark::State& state) {
     PerUnit(state, "ns_per_script", scripts);
 }
 
-void BM_SearchFloor(benchmark::State& state) {
+void SearchFloor(benchmark::State& state) {
     const int scripts = static_cast<int>(state.range(0));
     const LuaMenuBar bar(scripts);
     for (auto _ : state) {
@@ -73,37 +73,21 @@ void BM_SearchFloor(benchmark::State& state) {
     PerUnit(state, "ns_per_script", scripts);
 }
 
-void BM_TemplateLayout(benchmark::State& state) {
-    RunLayout(state, BenchLayout::Template);
-}
-void BM_ReverseInPlace(benchmark::State& state) {
-    RunLayout(state, BenchLayout::ReverseInPlace);
-}
-void BM_ReverseSameMenu(benchmark::State& state) {
-    RunLayout(state, BenchLayout::ReverseSameMenu);
-}
-void BM_EveryLineARename(benchmark::State& state) {
-    RunLayout(state, BenchLayout::Renames);
-}
-void BM_ShuffledRenames(benchmark::State& state) {
-    RunLayout(state, BenchLayout::ShuffledRenames);
-}
-
 void Sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(100)->Arg(1000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-} // namespace
-
-BENCHMARK(BM_Floor)->Apply(Sizes);
-BENCHMARK(BM_SearchFloor)->Apply(Sizes);
-BENCHMARK(BM_TemplateLayout)->Apply(Sizes);
-BENCHMARK(BM_ReverseInPlace)->Apply(Sizes);
-BENCHMARK(BM_ReverseSameMenu)->Apply(Sizes);
-BENCHMARK(BM_EveryLineARename)->Apply(Sizes);
-BENCHMARK(BM_ShuffledRenames)->Apply(Sizes);
-
-namespace {
+// Each benchmark under the name of its row in docs/performance.md, as scripts/bench.sh reports
+// it: "floor", "search-floor", then the layouts'.
+void RegisterBenchmarks() {
+    benchmark::RegisterBenchmark("floor", Floor)->Apply(Sizes);
+    benchmark::RegisterBenchmark("search-floor", SearchFloor)->Apply(Sizes);
+    for (const BenchLayout kind : kBenchLayouts) {
+        benchmark::RegisterBenchmark(BenchLayoutName(kind), [kind](benchmark::State& state) {
+            RunLayout(state, kind);
+        })->Apply(Sizes);
+    }
+}
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary);
@@ -143,6 +127,7 @@ int main(int argc, char** argv) {
         }
         return WriteFiles(argv[2], argv + 3, argc - 3);
     }
+    RegisterBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

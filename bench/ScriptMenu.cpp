@@ -2,6 +2,7 @@
 
 #include "FinPIMenuUtil.h"
 #include "FinPIVarStringUtf16.h"
+#include "MenuItem.h"
 
 #include <cstdio>
 
@@ -25,22 +26,22 @@ HMENU Build(int scripts) {
 }
 
 void MoveEveryScript(HMENU lua, int scripts, HMENU destination) {
-    unsigned short text[FinPIMenuUtil::kItemTextUnits];
+    unsigned short text[MenuItem::kTextBufferUnits];
     for (int moved = 0; moved < scripts; ++moved) {
         text[0] = 0;
-        GetMenuStringW(lua, 0, FinPIWide(text), FinPIMenuUtil::kItemTextMaxCount, MF_BYPOSITION);
+        GetMenuStringW(lua, 0, FinPIWide(text), MenuItem::kTextUnitsAsked, MF_BYPOSITION);
         const MenuLocation first = {lua, 0};
         FinPIMenuUtil::MoveItem(first, destination, text);
     }
 }
 
 void ReadAsReversedSearches(HMENU lua, int scripts) {
-    unsigned short text[FinPIMenuUtil::kItemTextUnits];
+    unsigned short text[MenuItem::kTextBufferUnits];
     for (int last = scripts - 1; last >= 0; --last) {
         for (int position = 0; position <= last; ++position) {
             if (GetSubMenu(lua, position))
                 continue;
-            GetMenuStringW(lua, position, FinPIWide(text), FinPIMenuUtil::kItemTextMaxCount,
+            GetMenuStringW(lua, position, FinPIWide(text), MenuItem::kTextUnitsAsked,
                            MF_BYPOSITION);
         }
     }

@@ -1,10 +1,10 @@
 #include "LayoutReport.h"
 
+#include "BareSearchText.h"
 #include "ClosestText.h"
-#include "FinPIMenuUtil.h"
 #include "FinPIVarStringUtf16.h"
 #include "KiteLuaMenu.h"
-#include "MoveSearchText.h"
+#include "MenuItem.h"
 #include "StringIds.h"
 
 #include <algorithm>
@@ -54,9 +54,9 @@ const char* KeywordInOtherCase(const std::string& line) {
 // its beginning.
 bool SpellsWholeText(const std::u16string& text, const unsigned short* search) {
     const unsigned short* const units = FinPIUnits(text.c_str());
-    if (!FinPIMenuUtil::TextMatches(units, search))
+    if (!MenuItem::TextMatches(units, search))
         return false;
-    const MoveSearchText bareText(units);
+    const BareSearchText bareText(units);
     return MenuText::Units(bareText.Get()) == MenuText::Units(search);
 }
 
@@ -319,7 +319,7 @@ std::u16string LayoutReport::CurrentText(UINT id) const {
 // took: no line could name that script more exactly.
 std::string LayoutReport::OtherScriptMeant(const std::u16string& taken,
                                            const MovedItem& item) const {
-    const MoveSearchText search(item.search);
+    const BareSearchText search(item.search);
     if (SpellsWholeText(taken, search.Get()))
         return std::string();
     const std::string line = MenuText::Quoted(MenuText::Units(item.search));
@@ -388,8 +388,8 @@ std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMEN
     uint64_t earliest = 0;
     UINT taken = 0;
     for (const auto& placed : placedBy_) {
-        const bool names = FinPIMenuUtil::TextMatches(
-            FinPIUnits(OriginalText(placed.first).c_str()), FinPIUnits(bare.c_str()));
+        const bool names = MenuItem::TextMatches(FinPIUnits(OriginalText(placed.first).c_str()),
+                                                 FinPIUnits(bare.c_str()));
         if (names && (earliest == 0 || placed.second < earliest)) {
             earliest = placed.second;
             taken = placed.first;

@@ -1,7 +1,7 @@
 #include "MenuText.h"
 
+#include "BareSearchText.h"
 #include "MenuWalk.h"
-#include "MnemonicMarkers.h"
 #include "QuotedText.h"
 
 namespace MenuText {
@@ -61,11 +61,7 @@ bool IsSeparator(HMENU menu, int position) {
 }
 
 std::u16string WithoutMnemonics(const std::u16string& text) {
-    std::u16string shown;
-    const unsigned short* next = FinPIUnits(text.c_str());
-    while (const unsigned short unit = MnemonicMarkers::NextShownUnit(next))
-        shown += static_cast<char16_t>(unit);
-    return shown;
+    return FinPIChars(BareSearchText(FinPIUnits(text.c_str())).Get());
 }
 
 std::string Quoted(const std::u16string& text) {

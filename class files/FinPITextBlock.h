@@ -19,7 +19,7 @@ public:
     }
 
     // Sizes the block to the text and its terminator; null leaves no block.
-    template <typename T> static T* Assign(FinPIVarLenStruct<T, 0>& string, const T* text) {
+    template <typename T> static T* Assign(FinPIVarLenStruct<T>& string, const T* text) {
         if (!text) {
             string.SetSize(0);
             return nullptr;
@@ -34,7 +34,7 @@ public:
 
     // Grows the block by exactly the text's size, starting from one terminator when the block
     // holds no more than that, and copies the text over the current terminator.
-    template <typename T> static T* Append(FinPIVarLenStruct<T, 0>& string, const T* text) {
+    template <typename T> static T* Append(FinPIVarLenStruct<T>& string, const T* text) {
         static const T empty = 0;
         if (!text)
             text = &empty;
@@ -50,7 +50,7 @@ public:
 private:
     // A text that lies in the string's own block is copied out, as the resize releases it.
     template <typename T>
-    static const T* Detach(const FinPIVarLenStruct<T, 0>& string, const T* text, uint64_t units,
+    static const T* Detach(const FinPIVarLenStruct<T>& string, const T* text, uint64_t units,
                            std::vector<T>& own) {
         const T* block = string.GetBlock();
         if (!block)
@@ -62,7 +62,7 @@ private:
         return own.data();
     }
 
-    template <typename T> static uint64_t TerminatorIndex(const FinPIVarLenStruct<T, 0>& string) {
+    template <typename T> static uint64_t TerminatorIndex(const FinPIVarLenStruct<T>& string) {
         const T* block = string.GetBlock();
         const uint64_t count = string.GetCount();
         uint64_t index = 0;
@@ -73,8 +73,7 @@ private:
 
     // Copies at most the room before the block's last unit, then terminates.
     template <typename T>
-    static void CopyInto(FinPIVarLenStruct<T, 0>& string, uint64_t at, const T* text,
-                         uint64_t units) {
+    static void CopyInto(FinPIVarLenStruct<T>& string, uint64_t at, const T* text, uint64_t units) {
         T* block = string.GetBlock();
         const uint64_t count = string.GetCount();
         if (at >= count)

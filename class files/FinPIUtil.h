@@ -1,6 +1,5 @@
 // Small services of the framework: message boxes from the string table, the module's file
-// name and folder, the form of a path that file calls take past MAX_PATH, the Save-As dialog
-// and the (silent) debug trace.
+// name and folder, the form of a path that file calls take past MAX_PATH and the Save-As dialog.
 #pragma once
 
 #include "FinPIPlatform.h"
@@ -32,6 +31,4 @@ public:
                                      const unsigned short* extension,
                                      const unsigned short* initialFolder, unsigned short* result,
                                      const uint64_t capacity);
-    // Produces nothing; kept so that the traces document what the code is doing.
-    static void DebugTrace(const char* location, int line, const char* format, ...);
 };

@@ -58,13 +58,8 @@ short FinPIUtil::WrenFX_SaveAsDialog(const unsigned short* defaultName,
     record.Flags = OFN_OVERWRITEPROMPT;
     record.lpstrDefExt = FinPIWide(defaultExtension.GetText());
 
-    short chosen = 0;
-    if (GetSaveFileNameW(&record) != 0) {
-        FinPIUniStringUtil::UniChar_copy(result, fileName.data(), capacity);
-        chosen = 1;
-    }
-    DebugTrace("short FinPIUtil::WrenFX_SaveAsDialog(const unsigned short*, const unsigned "
-               "short*, const unsigned short*, unsigned short*, const uint64_t)",
-               __LINE__, "Returning filename %s", result);
-    return chosen;
+    if (GetSaveFileNameW(&record) == 0)
+        return 0;
+    FinPIUniStringUtil::UniChar_copy(result, fileName.data(), capacity);
+    return 1;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-template <typename T, int N> class FinPIVarLenStruct {
+template <typename T> class FinPIVarLenStruct {
 public:
     FinPIVarLenStruct() : block_(nullptr), length_(0) {}
     explicit FinPIVarLenStruct(uint64_t byteCount) : block_(nullptr), length_(0) {

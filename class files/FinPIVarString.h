@@ -5,18 +5,18 @@
 
 #include <cstdarg>
 
-class FinPIVarString : private FinPIVarLenStruct<char, 0> {
+class FinPIVarString : private FinPIVarLenStruct<char> {
 public:
     FinPIVarString() {}
     FinPIVarString(const char* text);
     explicit FinPIVarString(int stringId);
 
-    using FinPIVarLenStruct<char, 0>::SetSize;
-    using FinPIVarLenStruct<char, 0>::Clear;
-    using FinPIVarLenStruct<char, 0>::Reallocate;
-    using FinPIVarLenStruct<char, 0>::GetBlock;
-    using FinPIVarLenStruct<char, 0>::GetLength;
-    using FinPIVarLenStruct<char, 0>::GetCount;
+    using FinPIVarLenStruct<char>::SetSize;
+    using FinPIVarLenStruct<char>::Clear;
+    using FinPIVarLenStruct<char>::Reallocate;
+    using FinPIVarLenStruct<char>::GetBlock;
+    using FinPIVarLenStruct<char>::GetLength;
+    using FinPIVarLenStruct<char>::GetCount;
 
     const char* Assign(const char* text);
     const char* Append(const char* text);

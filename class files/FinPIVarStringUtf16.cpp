@@ -42,7 +42,7 @@ FinPIVarStringUtf16::FinPIVarStringUtf16(const unsigned short* text) {
 }
 
 FinPIVarStringUtf16::FinPIVarStringUtf16(uint64_t byteCount)
-    : FinPIVarLenStruct<unsigned short, 0>(byteCount) {}
+    : FinPIVarLenStruct<unsigned short>(byteCount) {}
 
 const unsigned short* FinPIVarStringUtf16::Assign(const unsigned short* text) {
     return FinPITextBlock::Assign<unsigned short>(*this, text);

@@ -7,7 +7,7 @@
 
 #include <cstdarg>
 
-class FinPIVarStringUtf16 : private FinPIVarLenStruct<unsigned short, 0> {
+class FinPIVarStringUtf16 : private FinPIVarLenStruct<unsigned short> {
 public:
     FinPIVarStringUtf16() {}
     FinPIVarStringUtf16(const char* narrowText);
@@ -15,12 +15,12 @@ public:
     FinPIVarStringUtf16(const unsigned short* text);
     explicit FinPIVarStringUtf16(uint64_t byteCount);
 
-    using FinPIVarLenStruct<unsigned short, 0>::SetSize;
-    using FinPIVarLenStruct<unsigned short, 0>::Clear;
-    using FinPIVarLenStruct<unsigned short, 0>::Reallocate;
-    using FinPIVarLenStruct<unsigned short, 0>::GetBlock;
-    using FinPIVarLenStruct<unsigned short, 0>::GetLength;
-    using FinPIVarLenStruct<unsigned short, 0>::GetCount;
+    using FinPIVarLenStruct<unsigned short>::SetSize;
+    using FinPIVarLenStruct<unsigned short>::Clear;
+    using FinPIVarLenStruct<unsigned short>::Reallocate;
+    using FinPIVarLenStruct<unsigned short>::GetBlock;
+    using FinPIVarLenStruct<unsigned short>::GetLength;
+    using FinPIVarLenStruct<unsigned short>::GetCount;
 
     const unsigned short* Assign(const unsigned short* text);
     const unsigned short* Append(const char* narrowText);

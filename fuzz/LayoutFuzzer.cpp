@@ -5,12 +5,13 @@
 // runs must leave the same menu bar, item for item, and every search must give the same result in
 // both, and the same as the direct search of the menus as they stand when it is made. The shape
 // can also have each message box change the Lua menu, as other code may while a box runs its
-// message loop, and can make one append or deletion fail. After every run without a failure the
-// menu bar must still hold every command of the original menu exactly once, every moved item must
-// be enabled and unchecked, and a Lua menu that the moves emptied must be gone. The simulation
-// stores texts as Windows does, so a layout that renames an item to a text the platform changes on
-// appending it (one with a leading backspace) shows whether the snapshot keeps what the platform
-// stores.
+// message loop, and can make one append or deletion fail. The Lua menu can hold hundreds of
+// scripts (kManyScripts), so that layouts reach the compaction of the snapshot's records, which
+// only menus of many items meet. After every run without a failure the menu bar must still hold
+// every command of the original menu exactly once, every moved item must be enabled and
+// unchecked, and a Lua menu that the moves emptied must be gone. The simulation stores texts as
+// Windows does, so a layout that renames an item to a text the platform changes on appending it
+// (one with a leading backspace) shows whether the snapshot keeps what the platform stores.
 //
 // With kTemplateOfTheMenu in the first byte, the rest of the input describes the Lua menu instead
 // (TemplateMenu), with texts from a small alphabet rich in what the layout format reads: the
@@ -18,10 +19,12 @@
 // land in the "Scripts" submenu, in menu order, under the text it showed as far as a line can hold
 // it, byte for byte where the format needs nothing put in; a script that shows nothing stays.
 
+#include "ComparedSnapshot.h"
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
 #include "LayoutText.h"
+#include "MenuItem.h"
 #include "MenuSnapshot.h"
 #include "SimControl.h"
 
@@ -89,7 +92,7 @@ struct Bar {
     std::map<UINT, HMENU> homes;
 };
 
-Bar BuildBar(uint8_t scripts, uint8_t shape) {
+Bar BuildBar(int scripts, uint8_t shape) {
     Bar built = {CreateMenu(), CreatePopupMenu(), {}};
     for (int index = 0; index < 5; ++index) {
         const HMENU filler = CreatePopupMenu();
@@ -131,10 +134,11 @@ Bar BuildBar(uint8_t scripts, uint8_t shape) {
     return built;
 }
 
-// The Lua menu of the template mode: items and one level of submenus, from the input's bytes.
-// 0xF0 ends an item's text, 0xF1 is a separator, 0xF2 and 0xF3 open and close a submenu, 0xF4
-// adds 1020 units to the text, so that it passes what a search compares, and 0xF5 puts the
-// plug-in's own command here instead of last; every other byte adds one of kTokens.
+// The Lua menu of the template mode: `scripts` scripts named as in the other mode, then items and
+// one level of submenus from the input's bytes. 0xF0 ends an item's text, 0xF1 is a separator, 0xF2
+// and 0xF3 open and close a submenu, 0xF4 adds 1020 units to the text, so that it passes what a
+// search compares, and 0xF5 puts the plug-in's own command here instead of last; every other byte
+// adds one of kTokens.
 const char16_t* const kTokens[] = {
     u"&",      u"&",          u"&&",          u"<",           u">",      u"-",
     u"/",      u"//",         u"=",           u"=>",          u" ",      u" ",
@@ -152,8 +156,12 @@ struct TemplateItem {
     bool inSubmenu;
 };
 
-std::vector<TemplateItem> TemplateMenu(const uint8_t* data, size_t size) {
+std::vector<TemplateItem> TemplateMenu(int scripts, const uint8_t* data, size_t size) {
     std::vector<TemplateItem> items;
+    for (int index = 0; index < scripts; ++index) {
+        const std::string name = ScriptName(index);
+        items.push_back({TemplateItem::Script, std::u16string(name.begin(), name.end()), false});
+    }
     std::u16string text;
     bool inSubmenu = false;
     bool ownItem = false;
@@ -161,7 +169,7 @@ std::vector<TemplateItem> TemplateMenu(const uint8_t* data, size_t size) {
         items.push_back({TemplateItem::Script, text, inSubmenu});
         text.clear();
     };
-    for (size_t at = 0; at < size && items.size() < kMostTemplateItems; ++at) {
+    for (size_t at = 0; at < size && items.size() < size_t(scripts) + kMostTemplateItems; ++at) {
         switch (data[at]) {
         case 0xF0:
             endItem();
@@ -294,53 +302,21 @@ std::string Dump(HMENU menu) {
     return dump + "}";
 }
 
-// Every search, as its result.
-typedef std::vector<std::pair<HMENU, int>> SearchLog;
-
+// Every search of the direct run, as its result.
 class LoggedSearch : public MenuAccess {
 public:
-    explicit LoggedSearch(SearchLog& log) : log_(log) {}
     MenuLocation FindItem(HMENU menu, const unsigned short* search) override {
         const MenuLocation found = MenuAccess::FindItem(menu, search);
-        log_.emplace_back(found.menu, found.position);
+        results.push_back(found);
         return found;
     }
 
-private:
-    SearchLog& log_;
-};
-
-bool SameLocation(const MenuLocation& a, const MenuLocation& b) {
-    return a.menu == b.menu && a.position == b.position;
-}
-
-// The snapshot, each of whose searches, and its walk, must find what the direct search of the
-// menus as they stand finds.
-class CheckedSnapshot : public MenuSnapshot {
-public:
-    CheckedSnapshot(SearchLog& log, Searches way) : MenuSnapshot(way), log_(log) {}
-    MenuLocation FindItem(HMENU menu, const unsigned short* search) override {
-        const MenuLocation direct = FinPIMenuUtil::FindItemInMenu(menu, search);
-        const MenuLocation found = MenuSnapshot::FindItem(menu, search);
-        const MenuLocation walked =
-            MenuSnapshot::WalkLeaves(menu, [search](HMENU, int, const unsigned short* text) {
-                return FinPIMenuUtil::TextMatches(text, search);
-            });
-        if (!SameLocation(found, direct))
-            Violation("the snapshot's search found another item than the direct search", 0);
-        if (!SameLocation(walked, direct))
-            Violation("the walk of the snapshot found another item than the direct search", 0);
-        log_.emplace_back(found.menu, found.position);
-        return found;
-    }
-
-private:
-    SearchLog& log_;
+    std::vector<MenuLocation> results;
 };
 
 struct Run {
     std::string bar;
-    SearchLog searches;
+    std::vector<MenuLocation> searches;
 };
 
 // The first leaf item of the Lua menu moves to its end, as another plug-in might move it.
@@ -354,11 +330,21 @@ void MoveFirstLuaItem(HMENU lua) {
         DeleteMenu(lua, 0, MF_BYPOSITION);
 }
 
-// The first input byte: the number of scripts, and whether the snapshot searches through the
-// texts in order from the first search on, as it otherwise does only in larger menus.
+// The first input byte: the number of scripts; whether the snapshot searches through the texts in
+// order from the first search on, as it otherwise does only in larger menus; the template mode;
+// and whether the menu holds many scripts (ScriptCount).
 const uint8_t kScriptCountMask = 31;
 const uint8_t kSearchInTextOrder = 32;
 const uint8_t kTemplateOfTheMenu = 64;
+const uint8_t kManyScripts = 128;
+
+// The count, or with kManyScripts 64 + 8 x the count, up to 312 as users' menus hold: enough that
+// a layout that moves most of them out of the Lua menu, or moves as many within it, leaves more
+// removed items than live ones in the snapshot's record of the menu, which it then compacts.
+int ScriptCount(uint8_t first) {
+    const int count = first & kScriptCountMask;
+    return (first & kManyScripts) ? 64 + 8 * count : count;
+}
 
 // The layout that a run applies, given the run's menu bar.
 typedef std::function<std::string(const Bar&)> LayoutOf;
@@ -389,11 +375,15 @@ Run RunLayout(const std::function<Bar()>& build, const LayoutOf& layoutOf, uint8
     Run run;
     std::istringstream stream(layout.lines);
     if (snapshot) {
-        CheckedSnapshot menus(run.searches, way);
+        ComparedSnapshot menus(way);
         KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus);
+        if (!menus.differences.empty())
+            Violation(menus.differences.front().c_str(), 0);
+        run.searches = menus.results;
     } else {
-        LoggedSearch menus(run.searches);
+        LoggedSearch menus;
         KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus);
+        run.searches = menus.results;
     }
     SimWin::FailCall(SimWin::Api::AppendMenuW, -1);
     SimWin::FailCall(SimWin::Api::DeleteMenu, -1);
@@ -458,7 +448,7 @@ std::u16string Lineable(const std::u16string& text) {
 // A text that the format reads as it stands: its own line, with nothing put in.
 bool SpelledAsItStands(const std::u16string& text) {
     const auto isSpace = [](char16_t unit) { return unit == u' ' || (unit >= 9 && unit <= 13); };
-    if (text.size() > FinPIMenuUtil::kItemTextMaxCount - 1 || Lineable(text) != text ||
+    if (text.size() > MenuItem::kComparedUnits || Lineable(text) != text ||
         text.find(u"//") != std::u16string::npos)
         return false;
     if (text.empty())
@@ -488,8 +478,7 @@ bool NoItemLeftOutGoesFirst(const std::vector<TemplateItem>& items) {
     for (const TemplateItem& item : items) {
         if (item.kind == TemplateItem::Separator)
             continue;
-        const std::u16string shown =
-            Shown(item.text.substr(0, FinPIMenuUtil::kItemTextMaxCount - 1));
+        const std::u16string shown = Shown(item.text.substr(0, MenuItem::kComparedUnits));
         if (item.inSubmenu || item.text == kOwnItem) {
             leftOut.push_back(shown);
             continue;
@@ -546,8 +535,8 @@ void CheckTemplatePlacedEveryScript(const std::vector<TemplateItem>& items) {
         Violation("the template placed more than the scripts", 0);
 }
 
-int TemplateOfTheMenu(const uint8_t* data, size_t size, MenuSnapshot::Searches way) {
-    const std::vector<TemplateItem> items = TemplateMenu(data, size);
+int TemplateOfTheMenu(int scripts, const uint8_t* data, size_t size, MenuSnapshot::Searches way) {
+    const std::vector<TemplateItem> items = TemplateMenu(scripts, data, size);
     const auto build = [&items] { return BuildTemplateBar(items); };
     std::string written;
     const Run direct = RunLayout(
@@ -569,12 +558,12 @@ int TemplateOfTheMenu(const uint8_t* data, size_t size, MenuSnapshot::Searches w
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
-    const uint8_t scripts = data[0] & kScriptCountMask;
+    const int scripts = ScriptCount(data[0]);
     const MenuSnapshot::Searches way = (data[0] & kSearchInTextOrder)
                                            ? MenuSnapshot::Searches::InTextOrder
                                            : MenuSnapshot::Searches::Cheapest;
     if (data[0] & kTemplateOfTheMenu)
-        return TemplateOfTheMenu(data + 1, size - 1, way);
+        return TemplateOfTheMenu(scripts, data + 1, size - 1, way);
     const uint8_t shape = data[1];
     const std::string layout(reinterpret_cast<const char*>(data + 2), size - 2);
     const auto build = [scripts, shape] { return BuildBar(scripts, shape); };

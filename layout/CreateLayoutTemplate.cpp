@@ -1,10 +1,10 @@
 #include "KiteLuaMenu.h"
 
+#include "AllOrNothingFile.h"
 #include "FinPIUtil.h"
 #include "HostState.h"
 #include "ScriptLine.h"
 #include "StringIds.h"
-#include "TemplateWriter.h"
 
 #include <cstring>
 
@@ -12,7 +12,7 @@ namespace {
 
 // The C runtime's error text, unless another program holding the file was the cause; the number
 // is the C runtime's either way. The path is shown as the dialog gave it.
-short ReportCannotCreate(const unsigned short* path, const TemplateWriter& file) {
+short ReportCannotCreate(const unsigned short* path, const AllOrNothingFile& file) {
     const int errorNumber = file.ErrorNumber();
     const FinPIVarString reason = file.FileInUse() ? FinPIVarString(IDS_FILE_IN_USE)
                                                    : FinPIVarString(std::strerror(errorNumber));
@@ -25,7 +25,7 @@ short ReportCannotCreate(const unsigned short* path, const TemplateWriter& file)
 
 // The comment lines that explain the format, and the lines that choose the menu and build the
 // new top-level menu named after it.
-void WriteHeader(TemplateWriter& file, const FinPIVarStringUtf16& workingName) {
+void WriteHeader(AllOrNothingFile& file, const FinPIVarStringUtf16& workingName) {
     const FinPIVarString name = workingName.ToUtf8();
     file.WriteLine(
         {"// ", FinPIVarString(IDS_MODULE_TITLE).GetText(), " ", KITELUAMENU_VERSION_TEXT});
@@ -55,25 +55,20 @@ FinPIVarStringUtf16 WholeItemText(HMENU menu, int position) {
 // command, in menu order, inside a "Scripts" submenu that opens before the first of them; each
 // line names its item whatever its text holds (ScriptLine). Answers whether that submenu was
 // opened.
-bool WriteScriptItems(TemplateWriter& file, HMENU menu, const FinPIVarStringUtf16& ownItem) {
+bool WriteScriptItems(AllOrNothingFile& file, HMENU menu, const FinPIVarStringUtf16& ownItem) {
     bool scriptsOpened = false;
     const short count = static_cast<short>(GetMenuItemCount(menu));
     for (int position = 0; position < count; ++position) {
         if (GetSubMenu(menu, position))
             continue;
         const FinPIVarStringUtf16 text = WholeItemText(menu, position);
-        const FinPIVarString utf8Text = text.ToUtf8();
-        FinPIUtil::DebugTrace(__FUNCTION__, __LINE__, "Processing item %s.", utf8Text.GetText());
         if (text == ownItem)
             continue;
         if (!scriptsOpened) {
-            FinPIUtil::DebugTrace(__FUNCTION__, __LINE__, "Creating Scripts submenu in output.");
             file.WriteLine({">", FinPIVarString(IDS_SCRIPTS_SUBMENU).GetText()});
             scriptsOpened = true;
         }
         file.WriteLine({"\t", ScriptLine(text.GetText()).c_str()});
-        FinPIUtil::DebugTrace(__FUNCTION__, __LINE__, "Wrote item %s to ouput.",
-                              utf8Text.GetText());
     }
     return scriptsOpened;
 }
@@ -92,7 +87,7 @@ short KiteLuaMenu::CreateLayoutTemplate(const unsigned short* path,
         return false;
     }
 
-    TemplateWriter file(path);
+    AllOrNothingFile file(path);
     if (!file.Open())
         return ReportCannotCreate(path, file);
 

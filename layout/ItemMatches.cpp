@@ -1,13 +1,13 @@
 #include "ItemMatches.h"
 
-#include "FinPIMenuUtil.h"
-#include "MoveSearchText.h"
+#include "BareSearchText.h"
+#include "MenuItem.h"
 
 ItemMatches FindItemMatches(MenuAccess& menus, HMENU menu, const unsigned short* search) {
-    const MoveSearchText bare(search);
+    const BareSearchText bare(search);
     ItemMatches matches = {MenuLocationNotFound(), 0};
     auto collect = [&](HMENU itemMenu, int position, const unsigned short* text) {
-        if (!FinPIMenuUtil::TextMatches(text, bare.Get()))
+        if (!MenuItem::TextMatches(text, bare.Get()))
             return false;
         if (matches.first.menu) {
             ++matches.others;

@@ -13,5 +13,5 @@ struct ItemMatches {
 };
 
 // The move's own walk (MenuWalk) through `menus`, and its search text, `search` as it would be
-// shown (MoveSearchText); but it goes on to the end of the menu.
+// shown (BareSearchText); but it goes on to the end of the menu.
 ItemMatches FindItemMatches(MenuAccess& menus, HMENU menu, const unsigned short* search);

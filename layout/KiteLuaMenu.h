@@ -1,37 +1,44 @@
 // The plug-in's own operations: the layout file and its interpreter, the layout template and
 // the first-run check.
+//
+// layout/ depends one way: at the bottom the normalising of a line (TrimLayoutLine.h) and the
+// decoding of a file's bytes (LayoutText), then the kinds of line (LayoutLine), the reader of a
+// stream's lines (LayoutReader), what an observer hears (LayoutObserver), the searches an
+// observer's report needs (ItemMatches), the spelling of a script's line (ScriptLine) and the
+// file written whole or not at all (AllOrNothingFile); on top these operations, whose files use
+// all of them. They are a namespace, not a class, so that TrimLayoutLine is declared below
+// the files that use it and still is KiteLuaMenu::TrimLayoutLine.
 #pragma once
 
 #include "FinPIPlatform.h"
 #include "FinPIVarString.h"
 #include "FinPIVarStringUtf16.h"
 #include "MenuAccess.h"
+#include "TrimLayoutLine.h"
 
 #include <istream>
-#include <string>
 
 class LayoutObserver;
 
-class KiteLuaMenu {
-public:
-    static FinPIVarStringUtf16 LayoutFilePath();
-    static void TrimLayoutLine(std::string& line);
-    // `observer`, null for none, hears what the run does with every line.
-    static short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
-                               const FinPIVarStringUtf16& name, LayoutObserver* observer = nullptr);
-    // The same run with its searches and changes made through `menus` instead of a snapshot of
-    // its own; a plain MenuAccess searches the platform's menus directly, the reference that
-    // the snapshot is compared with.
-    static short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
-                               const FinPIVarStringUtf16& name, MenuAccess& menus,
-                               LayoutObserver* observer = nullptr);
+namespace KiteLuaMenu {
 
-    // The not-found message: the menu to organise is not in Finale's menu bar.
-    static void ShowMenuNotFound(const FinPIVarStringUtf16& name);
+FinPIVarStringUtf16 LayoutFilePath();
+// `observer`, null for none, hears what the run does with every line.
+short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
+                    const FinPIVarStringUtf16& name, LayoutObserver* observer = nullptr);
+// The same run with its searches and changes made through `menus` instead of a snapshot of its
+// own; a plain MenuAccess searches the platform's menus directly, the reference that the
+// snapshot is compared with.
+short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
+                    const FinPIVarStringUtf16& name, MenuAccess& menus,
+                    LayoutObserver* observer = nullptr);
 
-    static HMENU FindScriptMenu(FinPIVarStringUtf16& workingName);
-    // `path`: UTF-16, as the Save-As dialog gives it.
-    static short CreateLayoutTemplate(const unsigned short* path,
-                                      const FinPIVarStringUtf16& menuName);
-    static short CheckLayoutFile();
-};
+// The not-found message: the menu to organise is not in Finale's menu bar.
+void ShowMenuNotFound(const FinPIVarStringUtf16& name);
+
+HMENU FindScriptMenu(FinPIVarStringUtf16& workingName);
+// `path`: UTF-16, as the Save-As dialog gives it.
+short CreateLayoutTemplate(const unsigned short* path, const FinPIVarStringUtf16& menuName);
+short CheckLayoutFile();
+
+} // namespace KiteLuaMenu

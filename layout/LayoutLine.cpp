@@ -2,7 +2,7 @@
 // first byte alone.
 #include "LayoutLine.h"
 
-#include "KiteLuaMenu.h"
+#include "TrimLayoutLine.h"
 
 #include <cstring>
 

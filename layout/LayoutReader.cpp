@@ -1,7 +1,7 @@
 #include "LayoutReader.h"
 
-#include "KiteLuaMenu.h"
 #include "LayoutObserver.h"
+#include "TrimLayoutLine.h"
 
 namespace {
 

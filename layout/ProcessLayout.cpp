@@ -5,6 +5,7 @@
 // one MenuAccess: the run's own MenuSnapshot, unless the caller gives another.
 #include "KiteLuaMenu.h"
 
+#include "BareSearchText.h"
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "ItemMatches.h"
@@ -12,7 +13,6 @@
 #include "LayoutObserver.h"
 #include "LayoutReader.h"
 #include "MenuSnapshot.h"
-#include "MoveSearchText.h"
 #include "TouchedMenus.h"
 
 #include <cstdint>
@@ -247,7 +247,7 @@ MoveResult LayoutLevel::MoveNamedItem(const unsigned short* search,
     LayoutObserver* const observer = reader_.Observer();
     // A text of nothing but "&" markers leaves an empty search text, which would name the
     // first item of the menu.
-    if (MoveSearchText(search).Get()[0] == 0) {
+    if (BareSearchText(search).Get()[0] == 0) {
         if (observer)
             observer->SearchOnlyMarkers(reader_.LineNumber(), search);
         return MoveResult::NotMoved;

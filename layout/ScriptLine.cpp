@@ -1,15 +1,14 @@
 #include "ScriptLine.h"
 
-#include "FinPIMenuUtil.h"
 #include "FinPIVarStringUtf16.h"
+#include "MenuItem.h"
 #include "MnemonicMarkers.h"
 
 #include <cstring>
 
 namespace {
 
-// The units of an item text that a search compares: kItemTextMaxCount with the terminator.
-const size_t kComparedUnits = FinPIMenuUtil::kItemTextMaxCount - 1;
+const size_t kComparedUnits = MenuItem::kComparedUnits;
 const char16_t kMarker = static_cast<char16_t>(MnemonicMarkers::kMarker);
 const char16_t kByteOrderMark = 0xFEFF;
 const char* const kLineKeywords[] = {"MENUNAME", "USEMAINMENU"};

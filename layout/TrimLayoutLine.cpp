@@ -1,7 +1,4 @@
-// Normalising a layout line: a comment runs from the first "//" to the end of the line, and the
-// six C whitespace bytes around the rest are dropped. Every other byte, 0x80 and up and NUL
-// included, is content.
-#include "KiteLuaMenu.h"
+#include "TrimLayoutLine.h"
 
 namespace {
 

@@ -1,12 +1,19 @@
 // Searching Finale's menu tree by item text, moving items keeping their command identifiers,
 // and removing menus that the moves emptied.
+//
+// menu/ depends one way, each file only on those below it: at the bottom the "&" rule
+// (MnemonicMarkers), what is known of one item (MenuItem: its text's limits, reading and matching
+// it) and a text bare of its markers (BareSearchText); then the one walk of a menu (MenuWalk),
+// the menus as the interpreter searches and changes them (MenuAccess) and their snapshot
+// (MenuRecord, MenuSnapshot); then these functions; on top TouchedMenus, whose end of life is
+// PruneEmptiedMenus.
 #pragma once
 
 #include "FinPIPlatform.h"
 #include "MenuLocation.h"
-#include "TouchedMenus.h"
 
 class MenuAccess;
+class TouchedMenus;
 
 // What a move did. NotMoved leaves the menus as they were. Moved: the item stands at the end of
 // the destination alone. OldItemKept: the platform refused to delete the old item and then to
@@ -16,20 +23,16 @@ enum class MoveResult { NotMoved, Moved, OldItemKept };
 
 class FinPIMenuUtil {
 public:
-    // Item texts take part in comparisons with at most this many characters.
-    enum { kItemTextUnits = 1024, kItemTextMaxCount = 1023 };
-    // cbSize of the item records, MENUITEMINFOA and MENUITEMINFOW alike: the 64-bit layout.
-    enum { kMenuItemInfoSize = 80 };
-
-    // True when `text` begins with `search`, each "&" of `text` passed over once.
-    static bool TextMatches(const unsigned short* text, const unsigned short* search);
-
+    // MenuAccess::FindItem on the platform's menus.
     static MenuLocation FindItemInMenu(HMENU menu, const unsigned short* search);
     static MenuLocation FindItemInMainMenu(HWND window, const unsigned short* search);
     static MenuLocation FindItemInMainMenu(HWND window, const unsigned short* search,
                                            MenuAccess& menus);
     static HMENU RememberedTopMenu(HMENU bar);
-    // Back to the state of a freshly loaded module, where nothing is remembered; for tests.
+    // Back to the state of a freshly loaded module, where nothing is remembered: for the tools
+    // that run the searches on more than one menu bar in a process (the checker, the benchmark,
+    // the fuzz target, tests).
+
     static void ForgetRememberedTopMenu();
     static MenuLocation FindSubmenuParent(HMENU menu, HMENU target);
     static MenuLocation FindSubmenuParentInMainMenu(HWND window, HMENU target);
@@ -43,10 +46,6 @@ public:
                                      const unsigned short* replacement, MenuAccess& menus);
     static MoveResult MoveItem(MenuLocation location, HMENU destination,
                                const unsigned short* newText, MenuAccess& menus);
+    // Defined with TouchedMenus, the one caller, in TouchedMenus.cpp.
     static void PruneEmptiedMenus(TouchedMenus& touched);
 };
-
-static_assert(sizeof(MENUITEMINFOA) == FinPIMenuUtil::kMenuItemInfoSize,
-              "MENUITEMINFOA has the x64 layout");
-static_assert(sizeof(MENUITEMINFOW) == FinPIMenuUtil::kMenuItemInfoSize,
-              "MENUITEMINFOW has the x64 layout");

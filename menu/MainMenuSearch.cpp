@@ -1,7 +1,9 @@
 // Searches over a window's menu bar. The bar's first five menus are never searched, and the
 // first scan that succeeds pins every later search to the top-level menu it succeeded in.
 #include "FinPIMenuUtil.h"
+
 #include "MenuAccess.h"
+#include "MenuItem.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ UINT rememberedTopId = 0;
 // Remembers the bar item at `position`; false when its identifier cannot be read.
 bool RememberBarItem(HMENU bar, int position) {
     MENUITEMINFOA info = {};
-    info.cbSize = FinPIMenuUtil::kMenuItemInfoSize;
+    info.cbSize = MenuItem::kInfoSize;
     info.fMask = MIIM_ID;
     if (!GetMenuItemInfoA(bar, position, TRUE, &info))
         return false;
@@ -48,7 +50,7 @@ HMENU FinPIMenuUtil::RememberedTopMenu(HMENU bar) {
     if (rememberedTopId == 0)
         return nullptr;
     MENUITEMINFOA info = {};
-    info.cbSize = FinPIMenuUtil::kMenuItemInfoSize;
+    info.cbSize = MenuItem::kInfoSize;
     info.fMask = MIIM_SUBMENU;
     if (!GetMenuItemInfoA(bar, rememberedTopId, FALSE, &info))
         return nullptr;

@@ -1,10 +1,16 @@
 #include "MenuAccess.h"
 
-#include "FinPIMenuUtil.h"
+#include "MenuItem.h"
 #include "MenuWalk.h"
 
+// The platform's menus walked directly, never through the virtual WalkLeaves: the search that
+// a snapshot's answers must equal.
 MenuLocation MenuAccess::FindItem(HMENU menu, const unsigned short* search) {
-    return FinPIMenuUtil::FindItemInMenu(menu, search);
+    MenuWalk::PlatformItems items;
+    auto matches = [search](HMENU, int, const unsigned short* text) {
+        return MenuItem::TextMatches(text, search);
+    };
+    return MenuWalk::WalkLeaves(items, menu, matches);
 }
 
 MenuLocation MenuAccess::WalkLeaves(HMENU menu, const LeafVisit& visit) {

@@ -17,7 +17,8 @@ public:
     MenuAccess(const MenuAccess&) = delete;
     MenuAccess& operator=(const MenuAccess&) = delete;
 
-    // FinPIMenuUtil::FindItemInMenu.
+    // The first item below `menu`, depth-first, that opens no submenu and whose text `search`
+    // names (MenuItem::TextMatches); not found when there is none.
     virtual MenuLocation FindItem(HMENU menu, const unsigned short* search);
     // MenuWalk::WalkLeaves.
     virtual MenuLocation WalkLeaves(HMENU menu, const LeafVisit& visit);

@@ -13,3 +13,11 @@ inline MenuLocation MenuLocationNotFound() {
     MenuLocation location = {nullptr, 0};
     return location;
 }
+
+inline bool operator==(const MenuLocation& a, const MenuLocation& b) {
+    return a.menu == b.menu && a.position == b.position;
+}
+
+inline bool operator!=(const MenuLocation& a, const MenuLocation& b) {
+    return !(a == b);
+}

@@ -1,7 +1,6 @@
 #include "MenuRecord.h"
 
-#include "FinPIMenuUtil.h"
-#include "MenuWalk.h"
+#include "MenuItem.h"
 #include "MnemonicMarkers.h"
 
 #include <algorithm>
@@ -53,38 +52,47 @@ MenuRecord::MenuRecord(HMENU menu, bool textOrderAtOnce)
             entries_.push_back(Entry{submenu, 0, true});
             continue;
         }
-        unsigned short text[FinPIMenuUtil::kItemTextUnits];
-        MenuWalk::ReadItemText(menu, position, text);
+        unsigned short text[MenuItem::kTextBufferUnits];
+        MenuItem::ReadText(menu, position, text);
         entries_.push_back(Entry{nullptr, KeepText(text), true});
     }
     positions_.Reset(entries_.size());
     live_ = entries_.size();
 }
 
-// In menu order, as the platform's search goes, until the texts are in order. Then two searches
-// in step, one item each per round, and whichever ends first answers: through the items in menu
-// order for the first that matches, and through the texts that begin with `search`, in text
-// order, for the lowest live index among them. The first ends soon when an early item matches,
-// the second when few texts begin with `search`.
+// In menu order, as the platform's search goes, until the searches in menu order have passed so
+// many items that putting the texts in order costs less; from then on, two searches in step.
 size_t MenuRecord::FirstLeafMatch(const unsigned short* search) {
-    size_t inOrder = firstLive_;
-    const bool textOrderDue =
-        textOrderAtOnce_ || passedInOrder_ >= kPassesBeforeTextOrder * entries_.size();
-    if (!textOrderBuilt_ && !textOrderDue) {
-        while (inOrder < entries_.size() && !Matches(inOrder, search))
-            ++inOrder;
-        passedInOrder_ += inOrder - firstLive_;
-        return inOrder == entries_.size() ? kNone : inOrder;
-    }
-    if (!textOrderBuilt_)
+    if (!textOrderBuilt_) {
+        if (!textOrderAtOnce_ && passedInOrder_ < kPassesBeforeTextOrder * entries_.size())
+            return FirstMatchInMenuOrder(search);
         BuildTextOrder();
+    }
+    return FirstMatchOfTwoInStep(search);
+}
+
+// Every live item from the first on, until one matches; the items passed are counted.
+size_t MenuRecord::FirstMatchInMenuOrder(const unsigned short* search) {
+    size_t index = firstLive_;
+    while (index < entries_.size() && !Matches(index, search))
+        ++index;
+    passedInOrder_ += index - firstLive_;
+    return index == entries_.size() ? kNone : index;
+}
+
+// Two searches, one item each per round, and whichever ends first answers: through the items in
+// menu order for the first that matches, and through the texts that begin with `search`, in
+// text order, for the lowest live index among them. The first ends soon when an early item
+// matches, the second when few texts begin with `search`.
+size_t MenuRecord::FirstMatchOfTwoInStep(const unsigned short* search) const {
+    size_t inOrder = firstLive_;
     std::vector<uint32_t>::const_iterator byText = std::lower_bound(
         byText_.begin(), byText_.end(), search, [this](uint32_t index, const unsigned short* text) {
             return TextBeforeSearch(Text(index), text);
         });
     size_t lowest = kNone;
     for (;; ++inOrder, ++byText) {
-        if (byText == byText_.end() || !FinPIMenuUtil::TextMatches(Text(*byText), search))
+        if (byText == byText_.end() || !MenuItem::TextMatches(Text(*byText), search))
             return lowest;
         if (entries_[*byText].live)
             lowest = std::min<size_t>(lowest, *byText);
@@ -137,14 +145,14 @@ size_t MenuRecord::Bytes() const {
 
 bool MenuRecord::Matches(size_t index, const unsigned short* search) const {
     const Entry& entry = entries_[index];
-    return entry.live && !entry.submenu && FinPIMenuUtil::TextMatches(Text(index), search);
+    return entry.live && !entry.submenu && MenuItem::TextMatches(Text(index), search);
 }
 
-// Only the first kItemTextMaxCount - 1 units of `text` are kept, as a search reads them back.
+// Only the first kComparedUnits units of `text` are kept, as a search reads them back.
 uint32_t MenuRecord::KeepText(const unsigned short* text) {
     const uint32_t start = static_cast<uint32_t>(texts_.size());
     size_t length = 0;
-    while (text[length] && length < FinPIMenuUtil::kItemTextMaxCount - 1)
+    while (text[length] && length < MenuItem::kComparedUnits)
         ++length;
     texts_.insert(texts_.end(), text, text + length);
     texts_.push_back(0);

@@ -1,8 +1,9 @@
 // One menu's items as a MenuSnapshot keeps them: for each, the submenu it opens, or its text as
-// a search compares it (at most 1022 characters). A removed item stays in place, no longer
-// live, until the removed ones outnumber the live ones. Once searches have passed many more
-// items than the menu holds, the texts are also put in the order in which searches compare them,
-// so that the first item a search text names is found without passing every item before it.
+// a search compares it (at most MenuItem::kComparedUnits units). A removed item stays in place,
+// no longer live, until the removed ones outnumber the live ones. Once searches have passed many
+// more items than the menu holds, the texts are also put in the order in which searches compare
+// them, so that the first item a search text names is found without passing every item before
+// it.
 #pragma once
 
 #include "FinPIPlatform.h"
@@ -18,7 +19,7 @@ public:
 
     // The items of `menu` as the platform reports them now, read as a search reads them. With
     // `textOrderAtOnce`, every search goes through the texts in order, however it could have
-    // gone cheaper: for tests of that way.
+    // gone cheaper: to try that way on small menus.
     MenuRecord(HMENU menu, bool textOrderAtOnce);
 
     // step(position, submenu, text) for every live item in order, as MenuWalk::PlatformItems
@@ -63,6 +64,8 @@ private:
     };
 
     const unsigned short* Text(size_t index) const { return &texts_[entries_[index].text]; }
+    size_t FirstMatchInMenuOrder(const unsigned short* search);
+    size_t FirstMatchOfTwoInStep(const unsigned short* search) const;
     bool Matches(size_t index, const unsigned short* search) const;
     uint32_t KeepText(const unsigned short* text);
     void InsertByText(uint32_t index);

@@ -1,14 +1,12 @@
 // Depth-first searches below one menu: for a leaf item by its text, and for the item that
 // opens a given submenu.
 #include "FinPIMenuUtil.h"
-#include "MenuWalk.h"
+
+#include "MenuAccess.h"
 
 MenuLocation FinPIMenuUtil::FindItemInMenu(HMENU menu, const unsigned short* search) {
-    MenuWalk::PlatformItems items;
-    auto matches = [search](HMENU, int, const unsigned short* text) {
-        return TextMatches(text, search);
-    };
-    return MenuWalk::WalkLeaves(items, menu, matches);
+    MenuAccess direct;
+    return direct.FindItem(menu, search);
 }
 
 MenuLocation FinPIMenuUtil::FindSubmenuParent(HMENU menu, HMENU target) {

@@ -1,5 +1,6 @@
 #include "MenuSnapshot.h"
 
+#include "MenuItem.h"
 #include "MenuWalk.h"
 
 #include <exception>
@@ -73,8 +74,8 @@ bool MenuSnapshot::Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned sh
         } else if ((flags & MF_SEPARATOR) || !text) {
             record->Append(nullptr, kNoText);
         } else {
-            unsigned short stored[FinPIMenuUtil::kItemTextUnits];
-            MenuWalk::ReadItemText(menu, GetMenuItemCount(menu) - 1, stored);
+            unsigned short stored[MenuItem::kTextBufferUnits];
+            MenuItem::ReadText(menu, GetMenuItemCount(menu) - 1, stored);
             record->Append(nullptr, stored);
         }
     });
@@ -83,12 +84,12 @@ bool MenuSnapshot::Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned sh
 }
 
 // Deleting an item that opens a submenu destroys the submenu and every menu below it, whose
-// handles the platform may hand out again.
+// handles the platform may hand out again. The record of `menu` is not below the submenu, so it
+// stays.
 bool MenuSnapshot::Delete(HMENU menu, int position) {
-    const MenuRecord* const kept = Kept(menu);
-    if (const HMENU submenu = kept ? kept->SubmenuAt(position) : GetSubMenu(menu, position))
-        ForgetTree(submenu);
     MenuRecord* const record = Kept(menu);
+    if (const HMENU submenu = record ? record->SubmenuAt(position) : GetSubMenu(menu, position))
+        ForgetTree(submenu);
     if (!MenuAccess::Delete(menu, position)) {
         Forget();
         return false;

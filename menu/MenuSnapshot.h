@@ -16,7 +16,8 @@
 
 class MenuSnapshot : public MenuAccess {
 public:
-    // Every search the cheapest way, or through the texts in order (MenuRecord), for tests.
+    // Every search the cheapest way, or through the texts in order (MenuRecord), for the tests
+    // and the fuzz target, which try that way on small menus too.
     enum class Searches { Cheapest, InTextOrder };
 
     explicit MenuSnapshot(Searches searches = Searches::Cheapest)

@@ -1,17 +1,14 @@
 // The one depth-first walk over the items below a menu, in the order in which every search
 // meets them: from the first item on, each submenu walked where its item stands, and every
 // other item, separators included, shown to a visitor with its text as searches compare it.
-// FinPIMenuUtil::FindItemInMenu, the observer's FindItemMatches and the checker's list of
-// commands all walk through here, on the platform's menus or on a MenuSnapshot.
+// MenuAccess::FindItem, the observer's FindItemMatches and the checker's list of commands all
+// walk through here, on the platform's menus or on a MenuSnapshot.
 #pragma once
 
-#include "FinPIMenuUtil.h"
+#include "MenuItem.h"
+#include "MenuLocation.h"
 
 namespace MenuWalk {
-
-// An item's text as a search compares it: read into kItemTextUnits units, asking for at most
-// kItemTextMaxCount, so at most 1022 characters take part; empty when it cannot be read.
-void ReadItemText(HMENU menu, int position, unsigned short (&text)[FinPIMenuUtil::kItemTextUnits]);
 
 // The items of the platform's menus, read afresh at every step.
 class PlatformItems {
@@ -28,8 +25,8 @@ public:
                     return true;
                 continue;
             }
-            unsigned short text[FinPIMenuUtil::kItemTextUnits];
-            ReadItemText(menu, position, text);
+            unsigned short text[MenuItem::kTextBufferUnits];
+            MenuItem::ReadText(menu, position, text);
             if (step(position, nullptr, text))
                 return true;
         }

@@ -2,8 +2,10 @@
 // appended to the destination, then the old item is deleted. Whatever the platform refuses, the
 // script stays in the menus, and where it can, exactly once.
 #include "FinPIMenuUtil.h"
+
+#include "BareSearchText.h"
 #include "MenuAccess.h"
-#include "MoveSearchText.h"
+#include "MenuItem.h"
 
 MoveResult FinPIMenuUtil::MoveItemByText(HMENU destination, const unsigned short* text,
                                          HMENU source, const unsigned short* replacement) {
@@ -20,7 +22,7 @@ MoveResult FinPIMenuUtil::MoveItem(MenuLocation location, HMENU destination,
 MoveResult FinPIMenuUtil::MoveItemByText(HMENU destination, const unsigned short* text,
                                          HMENU source, const unsigned short* replacement,
                                          MenuAccess& menus) {
-    const MoveSearchText search(text);
+    const BareSearchText search(text);
     return MoveItem(menus.FindItem(source, search.Get()), destination,
                     replacement ? replacement : text, menus);
 }
@@ -30,7 +32,7 @@ MoveResult FinPIMenuUtil::MoveItem(MenuLocation location, HMENU destination,
     if (!location.menu)
         return MoveResult::NotMoved;
     MENUITEMINFOW info = {};
-    info.cbSize = FinPIMenuUtil::kMenuItemInfoSize;
+    info.cbSize = MenuItem::kInfoSize;
     info.fMask = MIIM_ID | MIIM_SUBMENU;
     if (!GetMenuItemInfoW(location.menu, location.position, TRUE, &info) || info.hSubMenu)
         return MoveResult::NotMoved;

@@ -1,5 +1,7 @@
-// Removing the source menus that a level of the layout emptied.
+// The touched menus of a level and their end of life, FinPIMenuUtil::PruneEmptiedMenus: kept
+// together, on top of menu/, so that FinPIMenuUtil.h needs no more of TouchedMenus than its name.
 #include "TouchedMenus.h"
+
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 

@@ -31,45 +31,61 @@ table() {
         { printf '%-22s %5s %10s %8s %10s\n' layout N ms x-floor ns/line; cat; }
 }
 
+# The rows that docs/performance.md describes, by their names there, which are the benchmark's
+# own; start:LAYOUT stands for the whole start with each layout under Wine. A row that the page
+# does not describe stops the script, so that no figure is printed without its meaning.
+rows=$(awk '/^\| Row \| What runs \|$/ { table = 1; next }
+            table && /^\|---/ { next }
+            table && /^\| / { split($0, cell, " [|] "); sub(/^\| /, "", cell[1]); print cell[1]; next }
+            table { exit }' docs/performance.md)
+[[ -n $rows ]] || { echo "bench.sh: docs/performance.md lists no rows" >&2; exit 1; }
+# Reads "NAME N ..." lines and passes them on, or fails at the first unknown NAME.
+known_rows() {
+    awk -v rows="$rows" '
+        BEGIN { split(rows, list, "\n"); for (i in list) known[list[i]] = 1 }
+        { row = $1; if (row ~ /^start:/ && ("start:LAYOUT" in known)) row = substr(row, 7) }
+        !(row in known) {
+            printf "bench.sh: row %s is not described in docs/performance.md\n", $1 > "/dev/stderr"
+            exit 1
+        }
+        { print }'
+}
+
 echo "== Native simulation (Google Benchmark, build/bench, median of 5 repetitions)"
 build/bench/layout_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
     tee "$work/native.txt"
 echo
-# The names in docs/performance.md of the benchmarks of build/bench.
-names='BEGIN { name["BM_Floor"] = "floor"; name["BM_SearchFloor"] = "search-floor"
-               name["BM_TemplateLayout"] = "template"; name["BM_ReverseInPlace"] = "reverse-in-place"
-               name["BM_ReverseSameMenu"] = "reverse-same-menu"
-               name["BM_EveryLineARename"] = "renames"; name["BM_ShuffledRenames"] = "shuffled-renames" }'
-# "BM_TemplateLayout/1000/manual_time_median   2.18 ms ...": the layout files give the lines.
-awk -v work="$work" "$names"'
-    split($1, part, "/") == 3 && part[3] == "manual_time_median" && (part[1] in name) {
-        layout = name[part[1]]; n = part[2]; lines = n
+# "template/1000/manual_time_median   2.18 ms ...": the layout files give the lines.
+awk -v work="$work" '
+    split($1, part, "/") == 3 && part[3] == "manual_time_median" {
+        layout = part[1]; n = part[2]; lines = n
         if (layout !~ /floor/) {
             file = work "/" layout "-" n ".txt"; lines = 0
             while ((getline dummy < file) > 0) lines++
             close(file)
         }
         print layout, n, lines, $2
-    }' "$work/native.txt" | table
+    }' "$work/native.txt" | known_rows | table
 echo
-# "BM_ShuffledRenames/5000/manual_time_median ... snapshot_peak_KiB=1.2k ...".
+# "shuffled-renames/5000/manual_time_median ... snapshot_peak_KiB=1.2k ...".
 snapshot_table() {
     { printf '%-22s %5s %12s\n' layout N snapshot-KiB; cat; }
 }
 echo "== Native simulation: the most the snapshot of the menus held"
-awk "$names"'
+awk '
     split($1, part, "/") == 3 && part[3] == "manual_time_median" {
         for (field = 2; field <= NF; field++)
             if ($field ~ /^snapshot_peak_KiB=/) {
                 value = substr($field, 19); scale = 1
                 if (value ~ /k$/) { scale = 1000; value = substr(value, 1, length(value) - 1) }
-                printf "%-22s %5d %12.1f\n", name[part[1]], part[2], value * scale
+                printf "%-22s %5d %12.1f\n", part[1], part[2], value * scale
             }
-    }' "$work/native.txt" | snapshot_table
+    }' "$work/native.txt" | known_rows | snapshot_table
 echo
 echo "== Wine (layout_benchmark.exe, then start:LAYOUT for menuhost.exe --time, median of $runs runs)"
 bash scripts/with-display.sh bash scripts/bench-wine.sh "$runs" "$work" "${sizes[@]}" >"$work/wine.txt"
-grep -v '^snapshot ' "$work/wine.txt" | table
+grep -v '^snapshot ' "$work/wine.txt" | known_rows | table
 echo
 echo "== Wine: the most the snapshot of the menus held"
-awk '$1 == "snapshot" { printf "%-22s %5d %12.1f\n", $2, $3, $4 }' "$work/wine.txt" | snapshot_table
+awk '$1 == "snapshot" { printf "%-22s %5d %12.1f\n", $2, $3, $4 }' "$work/wine.txt" | known_rows |
+    snapshot_table

@@ -5,6 +5,7 @@
 #                                    native one where no GoogleTest is installed for CMake)
 #   libbenchmark-dev                 the benchmark
 #   clang, libclang-rt-N-dev         the fuzz target (libFuzzer, sanitizers; N is clang's version)
+#   clang-format                     the formatting check of scripts/test.sh
 #   g++-mingw-w64-x86-64-posix       the Windows cross compiler, and its binutils: windres, and
 #                                    objcopy and objdump for the release package
 #   wine, wine64                     runs the Windows build's tests and host
@@ -13,6 +14,8 @@
 #   python3                          runs scripts/xscreen.py, which presses the keys a user would
 #                                    press and takes the picture
 #   libxtst6                         the X test extension's library, by which xscreen.py presses keys
+# With KLM_NO_INSTALL=1 in the environment it installs nothing, and runs no sudo or apt-get: it
+# names what is missing and fails, for a machine whose packages someone else looks after.
 set -euo pipefail
 
 packages=()
@@ -22,6 +25,10 @@ need() { # need COMMAND-OR-PATH PACKAGE
 }
 
 install() { # install PACKAGE...
+    if [[ ${KLM_NO_INSTALL:-} == 1 ]]; then
+        echo "install-deps.sh: missing, and KLM_NO_INSTALL=1 installs nothing: $*" >&2
+        exit 1
+    fi
     local sudo=()
     [[ $(id -u) -eq 0 ]] || sudo=(sudo)
     echo "Installing: $*"
@@ -42,6 +49,7 @@ need g++ g++
 need /usr/src/googletest/CMakeLists.txt googletest
 need /usr/include/benchmark/benchmark.h libbenchmark-dev
 need clang++ clang
+need clang-format clang-format
 need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
 need wine wine
 need /usr/lib/wine/wine64 wine64

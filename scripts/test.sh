@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native unit tests and scenarios, the same again
-# under AddressSanitizer and UBSan, the Windows build's unit tests and scenarios under Wine,
-# the layout fuzz target for a minute, and the release package: made, then what it holds run
-# under Wine.
+# Checks the formatting, then builds everything and runs every test: the native unit tests and
+# scenarios, the same again under AddressSanitizer and UBSan, the Windows build's unit tests and
+# scenarios under Wine, the layout fuzz target for a minute, and the release package: made, then
+# what it holds run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/check-format.sh
 bash scripts/build.sh native-sanitize
 
 ctest --preset native

@@ -3,6 +3,7 @@
 // the user: its message-box and Save-As handlers answer as the options say, and its timers
 // are pumped until the plug-in's deferred start has run.
 
+#include "HeldFile.h"
 #include "HostEvents.h"
 #include "HostOptions.h"
 #include "HostOutput.h"
@@ -138,28 +139,6 @@ void StartPlugin(const HostOptions& options, const HostFile& pluginDir, HWND win
         HostOutput::WriteEvent(HostEvents::TimeLine(elapsed.count()));
 }
 
-// With --hold-file: the file stays open for reading, sharing what --hold-sharing says, until the
-// host ends.
-struct HeldFile {
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    ~HeldFile() {
-        if (handle != INVALID_HANDLE_VALUE)
-            CloseHandle(handle);
-    }
-};
-
-static_assert(HostOptions::kShareRead == FILE_SHARE_READ &&
-                  HostOptions::kShareWrite == FILE_SHARE_WRITE &&
-                  HostOptions::kShareDelete == FILE_SHARE_DELETE,
-              "the options' sharing is Windows' own");
-
-bool Hold(const std::string& path, DWORD sharing, HeldFile& held) {
-    const std::u16string windowsPath = Utf16(HostFile(path).windows);
-    held.handle = CreateFileW(FinPIWide(windowsPath.c_str()), GENERIC_READ, sharing, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return held.handle != INVALID_HANDLE_VALUE;
-}
-
 int Run(const HostOptions& options) {
     if (!options.pluginFile.empty())
         return HostOutput::Fail(2, "--plugin is for menuhost.exe only");
@@ -177,7 +156,9 @@ int Run(const HostOptions& options) {
     SetMenu(window, bar);
     AnswerDialogs(options, window);
     HeldFile held;
-    if (!options.holdFile.empty() && !Hold(options.holdFile, options.holdSharing, held))
+    if (!options.holdFile.empty() &&
+        !held.Hold(FinPIWide(Utf16(HostFile(options.holdFile).windows).c_str()),
+                   options.holdSharing))
         return HostOutput::Fail(2, "--hold-file: cannot open " + options.holdFile);
 
     StartPlugin(options, pluginDir, window);

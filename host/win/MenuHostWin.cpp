@@ -4,6 +4,7 @@
 // boxes and Save-As dialog as the options say), then prints the menu bar.
 
 #include "DialogAnswers.h"
+#include "HeldFile.h"
 #include "HostEvents.h"
 #include "HostOptions.h"
 #include "HostOutput.h"
@@ -284,27 +285,6 @@ int StartPlugin(const HostOptions& options, HMODULE plugin, HWND window) {
     return 0;
 }
 
-// With --hold-file: the file stays open for reading, sharing what --hold-sharing says, until the
-// host ends.
-struct HeldFile {
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    ~HeldFile() {
-        if (handle != INVALID_HANDLE_VALUE)
-            CloseHandle(handle);
-    }
-};
-
-static_assert(HostOptions::kShareRead == FILE_SHARE_READ &&
-                  HostOptions::kShareWrite == FILE_SHARE_WRITE &&
-                  HostOptions::kShareDelete == FILE_SHARE_DELETE,
-              "the options' sharing is Windows' own");
-
-bool Hold(const std::string& path, DWORD sharing, HeldFile& held) {
-    held.handle = CreateFileW(WindowsPath(path).c_str(), GENERIC_READ, sharing, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return held.handle != INVALID_HANDLE_VALUE;
-}
-
 int Run(const HostOptions& options) {
     const std::wstring pluginDir = WindowsPath(options.pluginDir);
     if (!IsFolder(pluginDir))
@@ -323,7 +303,8 @@ int Run(const HostOptions& options) {
     if (!LoadPlugin(options, pluginDir, plugin, status))
         return status;
     HeldFile held;
-    if (!options.holdFile.empty() && !Hold(options.holdFile, options.holdSharing, held))
+    if (!options.holdFile.empty() &&
+        !held.Hold(WindowsPath(options.holdFile).c_str(), options.holdSharing))
         return HostOutput::Fail(2, "--hold-file: cannot open " + options.holdFile);
     status = StartPlugin(options, plugin.Module(), window);
     if (status != 0)

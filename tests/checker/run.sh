@@ -10,8 +10,9 @@
 # into an empty folder together with examples/ (the repository's bundled examples), where the
 # checker runs with the arguments in args (one line, shell words). Without args it runs as
 #   --menu menu.txt layout.txt        or        --scripts scripts.txt layout.txt
-# whichever file the scenario has. Optional expected-stdout and expected-stderr (default empty),
-# optional expected-exit (default 0).
+# whichever file the scenario has; a scenario with neither gets menu.txt, the one beside this
+# script, which most scenarios share. Optional expected-stdout and expected-stderr (default
+# empty), optional expected-exit (default 0).
 #
 # A scenario of the watching checker has a file named steps in place of args: bash lines run in
 # that folder, with
@@ -85,6 +86,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
         *) cp "$file" "$run/" ;;
         esac
     done
+    [[ -f $run/menu.txt || -f $run/scripts.txt ]] || cp "$here/menu.txt" "$run/"
 
     local status
     if [[ -f $scenario/steps ]]; then

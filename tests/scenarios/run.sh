@@ -5,7 +5,8 @@
 #   run.sh native  build/native/menuhost       [NAME-GLOB]
 #   run.sh windows build/windows/menuhost.exe  [NAME-GLOB]   (runs it with wine; needs DISPLAY)
 #
-# A scenario is a folder here: menu.txt, optional plugin-folder (the plug-in folder's name, in
+# A scenario is a folder here: optional menu.txt (without one, the menu.txt beside this script,
+# the bar that most scenarios share), optional plugin-folder (the plug-in folder's name, in
 # UTF-8, when it matters; folders below one another are joined by /), optional
 # plugin-folder-units (a number: one more folder below it, of x's, makes the plug-in folder's
 # Windows path exactly that long), optional layout.txt (becomes the plug-in folder's
@@ -62,7 +63,9 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
         plugin="$plugin/$(printf '%*s' "$padding" '' | tr ' ' x)"
     fi
     mkdir -p "$plugin" "$scratch" "$run"
-    cp "$scenario/menu.txt" "$run/menu.txt"
+    local menu="$scenario/menu.txt"
+    [[ -f $menu ]] || menu="$here/menu.txt"
+    cp "$menu" "$run/menu.txt"
     [[ -f $scenario/layout.txt ]] && cp "$scenario/layout.txt" "$plugin/KiteLuaMenuLayout.txt"
 
     local args=() line

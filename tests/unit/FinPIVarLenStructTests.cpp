@@ -10,7 +10,7 @@
 
 namespace {
 
-typedef FinPIVarLenStruct<char, 0> Bytes;
+typedef FinPIVarLenStruct<char> Bytes;
 
 std::string Content(const Bytes& bytes) {
     return std::string(bytes.GetBlock(), static_cast<size_t>(bytes.GetLength()));
@@ -38,7 +38,7 @@ TEST(FinPIVarLenStruct, NewBlocksAreZeroFilledAndExactlySized) {
     EXPECT_EQ(bytes.GetLength(), 7u);
     EXPECT_EQ(Content(bytes), std::string(7, '\0'));
 
-    const FinPIVarLenStruct<unsigned short, 0> units(6);
+    const FinPIVarLenStruct<unsigned short> units(6);
     EXPECT_EQ(units.GetLength(), 6u);
     EXPECT_EQ(units.GetCount(), 3u);
 }

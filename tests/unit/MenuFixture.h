@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FinPIMenuUtil.h"
+#include "MenuItem.h"
 #include "HostState.h"
 #include "TestPlatform.h"
 
@@ -85,8 +86,8 @@ inline std::string Narrow(const unsigned short* text) {
 }
 
 inline std::string ItemText(HMENU menu, int position) {
-    unsigned short text[FinPIMenuUtil::kItemTextUnits] = {};
-    GetMenuStringW(menu, position, FinPIWide(text), FinPIMenuUtil::kItemTextUnits, MF_BYPOSITION);
+    unsigned short text[MenuItem::kTextBufferUnits] = {};
+    GetMenuStringW(menu, position, FinPIWide(text), MenuItem::kTextBufferUnits, MF_BYPOSITION);
     return Narrow(text);
 }
 

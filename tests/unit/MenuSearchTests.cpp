@@ -2,6 +2,7 @@
 // below one menu and below a window's menu bar.
 #include "FinPIMenuUtil.h"
 #include "MenuFixture.h"
+#include "MenuItem.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,7 @@ TEST(MenuTextMatch, ItemTextsNamedByTheirBeginningWithMnemonicsPassedOver) {
         {"empty text matches no search", u"", u"T", false},
     };
     for (const TextMatchCase& c : cases)
-        EXPECT_EQ(c.matches,
-                  FinPIMenuUtil::TextMatches(FinPIUnits(c.itemText), FinPIUnits(c.search)))
+        EXPECT_EQ(c.matches, MenuItem::TextMatches(FinPIUnits(c.itemText), FinPIUnits(c.search)))
             << c.name;
 }
 

@@ -3,9 +3,9 @@
 // on a new bar, both must leave the expected bar, and every search of the snapshot must find
 // what the direct search of the menus, as they stand at that moment, finds; both the cheapest
 // way, which on menus this small passes the items in order, and through the texts in order.
+#include "ComparedSnapshot.h"
 #include "KiteLuaMenu.h"
 #include "MenuFixture.h"
-#include "MenuSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -46,23 +46,6 @@ std::string Bar(const std::string& kiteLua, const std::string& ternLua = kTern,
            (ternLua.empty() ? "" : ", " + ternLua) + "}, " + tools + ", " + kHelp + added;
 }
 
-// The snapshot, each of whose searches is compared with the direct search made at that moment.
-class ComparedSnapshot : public MenuSnapshot {
-public:
-    explicit ComparedSnapshot(Searches way) : MenuSnapshot(way) {}
-    MenuLocation FindItem(HMENU menu, const unsigned short* search) override {
-        const MenuLocation direct = FinPIMenuUtil::FindItemInMenu(menu, search);
-        const MenuLocation found = MenuSnapshot::FindItem(menu, search);
-        ++searches;
-        if (found.menu != direct.menu || found.position != direct.position)
-            differences.push_back(Narrow(search));
-        return found;
-    }
-
-    int searches = 0;
-    std::vector<std::string> differences;
-};
-
 std::string Repeated(const std::string& lines, int count) {
     std::string repeated;
     for (int index = 0; index < count; ++index)
@@ -93,6 +76,10 @@ TEST(MenuSnapshot, AnswersEverySearchAsTheDirectSearchInTheCasesThatChangeWhatIs
          ">Sub\nDeep B\nScript A\n<\nDeep\nScript A => Again\nDeep => Out\n",
          Bar("More{}, Script B(102), &Convert Notes(103), Kite Lua...(100), Sub{}, Deep(111), "
              "Again(101), Out(112)")},
+        {"after a submenu block in place, a line takes the first script left in menu order, not "
+         "the one that the block put in its submenu at the end",
+         ">Sub\nScript A\n<\nScript\n",
+         Bar(kMore + ", &Convert Notes(103), Kite Lua...(100), Sub{Script A(101)}, Script(102)")},
         {"MENUNAME switches to another source menu and back",
          "MENUNAME Tern Lua\nTern Script\nMENUNAME Kite Lua\nScript B\nMENUNAME Tern Lua\n"
          "Tern\n",
@@ -145,7 +132,7 @@ TEST(MenuSnapshot, AnswersEverySearchAsTheDirectSearchInTheCasesThatChangeWhatIs
              {MenuSnapshot::Searches::Cheapest, MenuSnapshot::Searches::InTextOrder}) {
             ComparedSnapshot snapshot(way);
             EXPECT_EQ(c.expected, Applied(c.layout, snapshot)) << c.what;
-            EXPECT_GT(snapshot.searches, 0) << c.what;
+            EXPECT_FALSE(snapshot.results.empty()) << c.what;
             EXPECT_EQ(std::vector<std::string>(), snapshot.differences) << c.what;
         }
     }

@@ -1,4 +1,4 @@
-#include "MoveSearchText.h"
+#include "BareSearchText.h"
 
 #include "MnemonicMarkers.h"
 
@@ -22,7 +22,7 @@ void KeepShownUnits(unsigned short* text) {
 
 } // namespace
 
-MoveSearchText::MoveSearchText(const unsigned short* text) : search_(text) {
+BareSearchText::BareSearchText(const unsigned short* text) : search_(text) {
     if (!HasMnemonicMarker(text))
         return;
     copy_.Assign(text);

@@ -1,4 +1,4 @@
-#include "TemplateWriter.h"
+#include "AllOrNothingFile.h"
 
 #include "FinPIUtil.h"
 
@@ -98,14 +98,14 @@ DWORD WhyNotReplaced(const std::u16string& target, DWORD win32Error) {
 
 } // namespace
 
-TemplateWriter::TemplateWriter(const unsigned short* targetPath)
+AllOrNothingFile::AllOrNothingFile(const unsigned short* targetPath)
     : targetPath_(ExtendedLength(FinPIChars(targetPath))), errorNumber_(0), fileInUse_(false) {}
 
-TemplateWriter::~TemplateWriter() {
+AllOrNothingFile::~AllOrNothingFile() {
     RemoveTemporary();
 }
 
-bool TemplateWriter::Open() {
+bool AllOrNothingFile::Open() {
     if (!CreateTemporary())
         return false;
     errno = 0;
@@ -119,7 +119,7 @@ bool TemplateWriter::Open() {
 // A new empty file under a name no file has yet, in the target's folder, so that the move
 // that replaces the target stays on its drive. Its name is made before the file, so that once
 // the file exists nothing can fail before this writer owns it and removes it again on failure.
-bool TemplateWriter::CreateTemporary() {
+bool AllOrNothingFile::CreateTemporary() {
     const std::u16string folder = FolderOf(targetPath_);
     unsigned number = FirstTemporaryNumber();
     DWORD error = ERROR_FILE_EXISTS;
@@ -137,7 +137,7 @@ bool TemplateWriter::CreateTemporary() {
     return Fail(CRuntimeErrorOf(error), error);
 }
 
-void TemplateWriter::WriteLine(std::initializer_list<const char*> pieces) {
+void AllOrNothingFile::WriteLine(std::initializer_list<const char*> pieces) {
     if (errorNumber_ != 0)
         return;
     errno = 0;
@@ -149,7 +149,7 @@ void TemplateWriter::WriteLine(std::initializer_list<const char*> pieces) {
         Fail(errno, GetLastError());
 }
 
-bool TemplateWriter::Commit() {
+bool AllOrNothingFile::Commit() {
     if (errorNumber_ != 0)
         return false;
     errno = 0;
@@ -170,14 +170,14 @@ bool TemplateWriter::Commit() {
 
 // A failure that left no error number of its own counts as an input/output error; one that
 // Windows put down to another program's hold is a refused access, as the C runtime numbers it.
-bool TemplateWriter::Fail(int errorNumber, DWORD win32Error) {
+bool AllOrNothingFile::Fail(int errorNumber, DWORD win32Error) {
     fileInUse_ = IsHeldByAnotherProgram(win32Error);
     errorNumber_ = fileInUse_ ? EACCES : (errorNumber != 0 ? errorNumber : EIO);
     RemoveTemporary();
     return false;
 }
 
-void TemplateWriter::RemoveTemporary() {
+void AllOrNothingFile::RemoveTemporary() {
     if (temporaryPath_.empty())
         return;
     if (file_.is_open())

@@ -2,7 +2,7 @@
 // simulation alike: a path as long as the Save-As dialog returns, a read-only file, and a file
 // that another program holds open with each way of sharing it. Whatever the case, the chosen
 // file is either the whole new template or exactly what it was, and no temporary file stays.
-#include "TemplateWriter.h"
+#include "AllOrNothingFile.h"
 #include "TestPlatform.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +96,7 @@ private:
     bool made_ = true;
 };
 
-bool Commit(TemplateWriter& writer, const std::vector<std::string>& lines) {
+bool Commit(AllOrNothingFile& writer, const std::vector<std::string>& lines) {
     if (!writer.Open())
         return false;
     for (const std::string& line : lines)
@@ -104,7 +104,7 @@ bool Commit(TemplateWriter& writer, const std::vector<std::string>& lines) {
     return writer.Commit();
 }
 
-TEST(TemplateWriter, TheChosenFileIsTheWholeTemplateOrExactlyWhatItWas) {
+TEST(AllOrNothingFile, TheChosenFileIsTheWholeTemplateOrExactlyWhatItWas) {
     const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const FileCase cases[] = {
         {"a new file", 0, Setup::None, 0, true, 0, false},
@@ -131,7 +131,7 @@ TEST(TemplateWriter, TheChosenFileIsTheWholeTemplateOrExactlyWhatItWas) {
     const std::vector<std::string> lines = TemplateLines();
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const ChosenFolder folder(TestPlatform::FullPath("TemplateWriterTests-folder"),
+        const ChosenFolder folder(TestPlatform::FullPath("AllOrNothingFileTests-folder"),
                                   c.pathLength, fileName);
         ASSERT_TRUE(folder.Made());
         const std::u16string chosen = folder.Path() + u"\\" + fileName;
@@ -152,7 +152,7 @@ TEST(TemplateWriter, TheChosenFileIsTheWholeTemplateOrExactlyWhatItWas) {
             ASSERT_NE(held, INVALID_HANDLE_VALUE);
         }
 
-        TemplateWriter writer(FinPIUnits(chosen.c_str()));
+        AllOrNothingFile writer(FinPIUnits(chosen.c_str()));
         const bool committed = Commit(writer, lines);
 
         EXPECT_EQ(committed, c.written);
@@ -172,10 +172,10 @@ TEST(TemplateWriter, TheChosenFileIsTheWholeTemplateOrExactlyWhatItWas) {
     }
 }
 
-TEST(TemplateWriter, AMissingFolderIsNotFoundAndNothingIsMade) {
+TEST(AllOrNothingFile, AMissingFolderIsNotFoundAndNothingIsMade) {
     const std::u16string chosen =
-        TestPlatform::FullPath("TemplateWriterTests-missing") + u"\\KiteLuaMenuLayout.txt";
-    TemplateWriter writer(FinPIUnits(chosen.c_str()));
+        TestPlatform::FullPath("AllOrNothingFileTests-missing") + u"\\KiteLuaMenuLayout.txt";
+    AllOrNothingFile writer(FinPIUnits(chosen.c_str()));
     EXPECT_FALSE(writer.Open());
     EXPECT_EQ(writer.ErrorNumber(), ENOENT);
     EXPECT_FALSE(writer.FileInUse());

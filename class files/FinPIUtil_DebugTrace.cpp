@@ -1,3 +1,0 @@
-#include "FinPIUtil.h"
-
-void FinPIUtil::DebugTrace(const char*, int, const char*, ...) {}

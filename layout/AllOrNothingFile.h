@@ -1,0 +1,44 @@
+// A text-mode output file that is written whole or not at all: it takes the place of its target
+// only once it is complete. The lines go to a new temporary file in the target's folder; Commit
+// closes it and moves it over the target when every write and the close succeeded. Until then the
+// target stays as it was, and on any failure the temporary file is removed at once. A read-only
+// target is never replaced. Paths are UTF-16 from end to end, and every file call takes them in the
+// form that reaches past MAX_PATH, so that any path a Save-As dialog returns can be written. The
+// first failure is kept as the C runtime's error number, and whether it was another program holding
+// the file, for the message that names the target.
+#pragma once
+
+#include "FinPIPlatform.h"
+
+#include <initializer_list>
+#include <string>
+
+class AllOrNothingFile {
+public:
+    explicit AllOrNothingFile(const unsigned short* targetPath);
+    ~AllOrNothingFile();
+    AllOrNothingFile(const AllOrNothingFile&) = delete;
+    AllOrNothingFile& operator=(const AllOrNothingFile&) = delete;
+
+    // Creates the temporary file and opens it for writing; false when it cannot be made.
+    bool Open();
+    // Writes the pieces one after the other and a line end; nothing once a step has failed.
+    void WriteLine(std::initializer_list<const char*> pieces);
+    // Closes the temporary file and replaces the target with it; false when any step failed.
+    bool Commit();
+
+    int ErrorNumber() const { return errorNumber_; }
+    // The failure was another program's hold on the file (the error number is then EACCES).
+    bool FileInUse() const { return fileInUse_; }
+
+private:
+    bool CreateTemporary();
+    bool Fail(int errorNumber, DWORD win32Error);
+    void RemoveTemporary();
+
+    std::u16string targetPath_;
+    std::u16string temporaryPath_;
+    FinPIPlatform::TextOutputFile file_;
+    int errorNumber_;
+    bool fileInUse_;
+};
