@@ -1,10 +1,10 @@
 #include "ScriptsTemplate.h"
 
-#include "FinPIMenuUtil.h"
+#include "BareSearchText.h"
 #include "FinPIVarStringUtf16.h"
 #include "KiteLuaMenu.h"
 #include "LayoutLine.h"
-#include "MoveSearchText.h"
+#include "MenuItem.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ std::u16string Converted(const std::string& text) {
 
 // True when `search`, read as a line's search text is read, names an item whose text is `text`.
 bool Names(const std::u16string& search, const std::u16string& text) {
-    const MoveSearchText searched(FinPIUnits(search.c_str()));
+    const BareSearchText searched(FinPIUnits(search.c_str()));
     return searched.Get()[0] != 0 &&
-           FinPIMenuUtil::TextMatches(FinPIUnits(text.c_str()), searched.Get());
+           MenuItem::TextMatches(FinPIUnits(text.c_str()), searched.Get());
 }
 
 // The text of the script that a template's item line (after its tab) stands for: the text that
@@ -46,7 +46,7 @@ std::u16string ScriptText(const std::string& itemLine) {
     const std::u16string whole = Converted(normalised);
     std::string search;
     std::string newText;
-    if (Names(whole, whole.substr(0, FinPIMenuUtil::kItemTextMaxCount - 1)) ||
+    if (Names(whole, whole.substr(0, MenuItem::kComparedUnits)) ||
         !SplitItemRename(normalised, search, newText))
         return Converted(itemLine);
     const std::u16string renamed = Converted(newText);
