@@ -12,12 +12,12 @@
 #include "CheckReport.h"
 #include "CheckWindow.h"
 #include "CheckerPlatform.h"
-#include "LayoutCheck.h"
 #include "LayoutText.h"
 #include "MenuBar.h"
 #include "MenuFile.h"
 #include "MenuText.h"
 #include "PreviewWindow.h"
+#include "RunLayoutCheck.h"
 #include "ScriptsTemplate.h"
 #include "WatchLoop.h"
 
@@ -204,7 +204,8 @@ int Run(const CheckOptions& options) {
         return Fail("cannot make a window for the menu bar");
 
     std::istringstream lines(layout.lines);
-    std::string tree = CheckLayout(window, lines, options.layoutPath, options.listUnplaced, report);
+    std::string tree =
+        RunLayoutCheck(window, lines, options.layoutPath, options.listUnplaced, report);
     if (options.quiet) {
         Write(stdout, report.Text());
     } else {
