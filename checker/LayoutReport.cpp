@@ -76,6 +76,35 @@ std::u16string ClosestItem(const std::u16string& bare, HMENU source) {
     return closest < 0 ? std::u16string() : shown[closest];
 }
 
+// Scripts that no line placed, quoted, and the quoted path of the menu they stay in (empty:
+// they are no longer in the menu bar).
+struct UnplacedScripts {
+    std::string path;
+    std::vector<std::string> scripts;
+};
+
+CheckReport::Entry UnplacedNote(const std::string& layoutName, const UnplacedScripts& place,
+                                bool listThem) {
+    const bool one = place.scripts.size() == 1;
+    CheckReport::Entry entry = {
+        CheckReport::Kind::Note,
+        layoutName,
+        0,
+        Count(place.scripts.size(), "script that no line places", "scripts that no line places"),
+        {}};
+    if (place.path.empty())
+        entry.text += one ? " is no longer in the menu bar" : " are no longer in the menu bar";
+    else
+        entry.text += (one ? " stays in " : " stay in ") + place.path;
+    if (listThem) {
+        entry.text += ":";
+        entry.details = place.scripts;
+    } else {
+        entry.text += one ? "; --unplaced lists it" : "; --unplaced lists them";
+    }
+    return entry;
+}
+
 } // namespace
 
 LayoutReport::LayoutReport(HWND window, HMENU scriptsMenu, const std::string& layoutName)
@@ -232,11 +261,7 @@ void LayoutReport::NoteEmptyMainMenus() {
 // Scripts that no line places stay where they were, as a layout that names only some of them
 // means: a note for each menu they stay in, in the order of the first script of each.
 void LayoutReport::NoteUnplacedScripts(bool listThem) {
-    struct Place {
-        std::string path;
-        std::vector<std::string> scripts;
-    };
-    std::vector<Place> places;
+    std::vector<UnplacedScripts> places;
     for (const MenuText::Command& script : scripts_) {
         if (PlacedBy(script.id) != 0)
             continue;
@@ -245,31 +270,13 @@ void LayoutReport::NoteUnplacedScripts(bool listThem) {
                                      ? MenuText::QuotedPath(titles)
                                      : std::string();
         auto place = std::find_if(places.begin(), places.end(),
-                                  [&path](const Place& p) { return p.path == path; });
+                                  [&path](const UnplacedScripts& p) { return p.path == path; });
         if (place == places.end())
-            place = places.insert(places.end(), Place{path, {}});
+            place = places.insert(places.end(), UnplacedScripts{path, {}});
         place->scripts.push_back(MenuText::Quoted(script.text));
     }
-    for (const Place& place : places) {
-        const bool one = place.scripts.size() == 1;
-        CheckReport::Entry entry = {CheckReport::Kind::Note,
-                                    layoutName_,
-                                    0,
-                                    Count(place.scripts.size(), "script that no line places",
-                                          "scripts that no line places"),
-                                    {}};
-        if (place.path.empty())
-            entry.text += one ? " is no longer in the menu bar" : " are no longer in the menu bar";
-        else
-            entry.text += (one ? " stays in " : " stay in ") + place.path;
-        if (listThem) {
-            entry.text += ":";
-            entry.details = place.scripts;
-        } else {
-            entry.text += one ? "; --unplaced lists it" : "; --unplaced lists them";
-        }
-        entries_.push_back(entry);
-    }
+    for (const UnplacedScripts& place : places)
+        entries_.push_back(UnplacedNote(layoutName_, place, listThem));
 }
 
 std::vector<CheckReport::Entry> LayoutReport::Entries() const {
