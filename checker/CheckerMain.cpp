@@ -12,12 +12,12 @@
 #include "CheckReport.h"
 #include "CheckWindow.h"
 #include "CheckerPlatform.h"
-#include "LayoutCheck.h"
 #include "LayoutText.h"
 #include "MenuBar.h"
 #include "MenuFile.h"
 #include "MenuText.h"
 #include "PreviewWindow.h"
+#include "RunLayoutCheck.h"
 #include "ScriptsTemplate.h"
 #include "WatchLoop.h"
 
@@ -179,39 +179,68 @@ bool ShowInPreview(HWND window, const CheckOptions& options) {
     return true;
 }
 
+// The menu bar to check the layout against, as the lines of a menu file.
+bool ReadMenuSource(const CheckOptions& options, std::vector<MenuFileLine>& items,
+                    std::string& error, CheckReport& report) {
+    if (options.menuSource == CheckOptions::MenuSource::MenuFile)
+        return ReadMenuFile(options.menuPath, items, error);
+    return ReadTemplate(options, items, error, report);
+}
+
+bool ReadLayout(const CheckOptions& options, LayoutText& layout, std::string& error,
+                CheckReport& report) {
+    if (!ReadLayoutText(CheckerPlatform::TextFilePath(options.layoutPath).GetText(), layout)) {
+        error = options.layoutPath + ": cannot read the layout file";
+        return false;
+    }
+    NoteLayoutEncoding(options.layoutPath, layout.encoding, report);
+    return true;
+}
+
+// The check's own window, carrying the menu bar of `items`; null with what failed in `error`.
+HWND MakeCheckWindow(const CheckOptions& options, const std::vector<MenuFileLine>& items,
+                     std::string& error) {
+    int failedLine = 0;
+    const HMENU bar = BuildMenuBar(items, failedLine);
+    if (!bar) {
+        error = At(options.menuPath, failedLine) + ": the platform refused to make this item";
+        return nullptr;
+    }
+    const HWND window = WindowWithMenuBar(bar, CheckerPlatform::CreateHostWindow,
+                                          CheckerPlatform::DestroyHostWindow);
+    if (!window)
+        error = "cannot make a window for the menu bar";
+    return window;
+}
+
+void PrintReport(const CheckOptions& options, const std::string& tree, const CheckReport& report) {
+    if (options.quiet) {
+        Write(stdout, report.Text());
+        return;
+    }
+    const std::string menus = tree.empty() ? "No menu was organised.\n" : tree;
+    Write(stdout, menus + "\n" + report.Text() + report.Summary());
+}
+
+// One check: the menu bar and the layout read, the layout run on the bar, the report printed
+// and, with --show, the rearranged bar moved to the preview window.
 int Run(const CheckOptions& options) {
     CheckerPlatform::SetLanguage(options.spanish);
     CheckReport report;
     std::vector<MenuFileLine> items;
-    std::string error;
-    const bool read = options.menuSource == CheckOptions::MenuSource::MenuFile
-                          ? ReadMenuFile(options.menuPath, items, error)
-                          : ReadTemplate(options, items, error, report);
-    if (!read)
-        return Fail(error);
     LayoutText layout;
-    if (!ReadLayoutText(CheckerPlatform::TextFilePath(options.layoutPath).GetText(), layout))
-        return Fail(options.layoutPath + ": cannot read the layout file");
-    NoteLayoutEncoding(options.layoutPath, layout.encoding, report);
-
-    int failedLine = 0;
-    const HMENU bar = BuildMenuBar(items, failedLine);
-    if (!bar)
-        return Fail(At(options.menuPath, failedLine) + ": the platform refused to make this item");
-    const HWND window = WindowWithMenuBar(bar, CheckerPlatform::CreateHostWindow,
-                                          CheckerPlatform::DestroyHostWindow);
+    std::string error;
+    if (!ReadMenuSource(options, items, error, report) ||
+        !ReadLayout(options, layout, error, report))
+        return Fail(error);
+    const HWND window = MakeCheckWindow(options, items, error);
     if (!window)
-        return Fail("cannot make a window for the menu bar");
+        return Fail(error);
 
     std::istringstream lines(layout.lines);
-    std::string tree = CheckLayout(window, lines, options.layoutPath, options.listUnplaced, report);
-    if (options.quiet) {
-        Write(stdout, report.Text());
-    } else {
-        if (tree.empty())
-            tree = "No menu was organised.\n";
-        Write(stdout, tree + "\n" + report.Text() + report.Summary());
-    }
+    const std::string tree =
+        RunLayoutCheck(window, lines, options.layoutPath, options.listUnplaced, report);
+    PrintReport(options, tree, report);
     const bool shown = !options.show || ShowInPreview(window, options);
     CheckerPlatform::DestroyHostWindow(window);
     if (!shown)

@@ -4,6 +4,7 @@
 #include "ClosestText.h"
 #include "FinPIVarStringUtf16.h"
 #include "KiteLuaMenu.h"
+#include "LayoutLine.h"
 #include "MenuItem.h"
 #include "StringIds.h"
 
@@ -58,6 +59,50 @@ bool SpellsWholeText(const std::u16string& text, const unsigned short* search) {
         return false;
     const BareSearchText bareText(units);
     return MenuText::Units(bareText.Get()) == MenuText::Units(search);
+}
+
+// The text, as the menu holds it, of the command in `source` that `bare` most likely misspells;
+// empty when none comes close.
+std::u16string ClosestItem(const std::u16string& bare, HMENU source) {
+    std::vector<std::u16string> texts;
+    std::vector<std::u16string> shown;
+    for (const MenuText::Command& command : MenuText::Commands(source)) {
+        if (command.text.empty())
+            continue;
+        texts.push_back(MenuText::WithoutMnemonics(command.text));
+        shown.push_back(command.text);
+    }
+    const int closest = ClosestText(bare, texts);
+    return closest < 0 ? std::u16string() : shown[closest];
+}
+
+// Scripts that no line placed, quoted, and the quoted path of the menu they stay in (empty:
+// they are no longer in the menu bar).
+struct UnplacedScripts {
+    std::string path;
+    std::vector<std::string> scripts;
+};
+
+CheckReport::Entry UnplacedNote(const std::string& layoutName, const UnplacedScripts& place,
+                                bool listThem) {
+    const bool one = place.scripts.size() == 1;
+    CheckReport::Entry entry = {
+        CheckReport::Kind::Note,
+        layoutName,
+        0,
+        Count(place.scripts.size(), "script that no line places", "scripts that no line places"),
+        {}};
+    if (place.path.empty())
+        entry.text += one ? " is no longer in the menu bar" : " are no longer in the menu bar";
+    else
+        entry.text += (one ? " stays in " : " stay in ") + place.path;
+    if (listThem) {
+        entry.text += ":";
+        entry.details = place.scripts;
+    } else {
+        entry.text += one ? "; --unplaced lists it" : "; --unplaced lists them";
+    }
+    return entry;
 }
 
 } // namespace
@@ -216,11 +261,7 @@ void LayoutReport::NoteEmptyMainMenus() {
 // Scripts that no line places stay where they were, as a layout that names only some of them
 // means: a note for each menu they stay in, in the order of the first script of each.
 void LayoutReport::NoteUnplacedScripts(bool listThem) {
-    struct Place {
-        std::string path;
-        std::vector<std::string> scripts;
-    };
-    std::vector<Place> places;
+    std::vector<UnplacedScripts> places;
     for (const MenuText::Command& script : scripts_) {
         if (PlacedBy(script.id) != 0)
             continue;
@@ -229,31 +270,13 @@ void LayoutReport::NoteUnplacedScripts(bool listThem) {
                                      ? MenuText::QuotedPath(titles)
                                      : std::string();
         auto place = std::find_if(places.begin(), places.end(),
-                                  [&path](const Place& p) { return p.path == path; });
+                                  [&path](const UnplacedScripts& p) { return p.path == path; });
         if (place == places.end())
-            place = places.insert(places.end(), Place{path, {}});
+            place = places.insert(places.end(), UnplacedScripts{path, {}});
         place->scripts.push_back(MenuText::Quoted(script.text));
     }
-    for (const Place& place : places) {
-        const bool one = place.scripts.size() == 1;
-        CheckReport::Entry entry = {CheckReport::Kind::Note,
-                                    layoutName_,
-                                    0,
-                                    Count(place.scripts.size(), "script that no line places",
-                                          "scripts that no line places"),
-                                    {}};
-        if (place.path.empty())
-            entry.text += one ? " is no longer in the menu bar" : " are no longer in the menu bar";
-        else
-            entry.text += (one ? " stays in " : " stay in ") + place.path;
-        if (listThem) {
-            entry.text += ":";
-            entry.details = place.scripts;
-        } else {
-            entry.text += one ? "; --unplaced lists it" : "; --unplaced lists them";
-        }
-        entries_.push_back(entry);
-    }
+    for (const UnplacedScripts& place : places)
+        entries_.push_back(UnplacedNote(layoutName_, place, listThem));
 }
 
 std::vector<CheckReport::Entry> LayoutReport::Entries() const {
@@ -320,36 +343,43 @@ std::u16string LayoutReport::CurrentText(UINT id) const {
 std::string LayoutReport::OtherScriptMeant(const std::u16string& taken,
                                            const MovedItem& item) const {
     const BareSearchText search(item.search);
-    if (SpellsWholeText(taken, search.Get()))
+    const auto spelled = [&search](const std::u16string& text) {
+        return SpellsWholeText(text, search.Get());
+    };
+    if (spelled(taken))
         return std::string();
     const std::string line = MenuText::Quoted(MenuText::Units(item.search));
     const std::string took = MenuText::Quoted(taken);
     for (const MenuText::Command& other : MenuText::Commands(item.source)) {
-        if (other.id == item.id || !SpellsWholeText(other.text, search.Get()))
+        if (other.id == item.id || !spelled(other.text))
             continue;
         return line + " took " + took + ", which comes first and begins with it too, not " +
                MenuText::Quoted(other.text) + ", whose whole text it is: place " + took +
                " with a line before this one, or, if " + took +
                " is the script meant, write more of its text here";
     }
-    uint64_t earliest = 0;
-    UINT moved = 0;
-    for (const auto& placed : placedBy_) {
-        if ((earliest == 0 || placed.second < earliest) &&
-            SpellsWholeText(OriginalText(placed.first), search.Get())) {
-            earliest = placed.second;
-            moved = placed.first;
-        }
-    }
-    if (earliest != 0)
-        return line + " took " + took + ", which begins with it: line " + std::to_string(earliest) +
-               " already moved " + MenuText::Quoted(OriginalText(moved)) +
+    const Placing earlier = EarliestPlacing(spelled);
+    if (earlier.line != 0)
+        return line + " took " + took + ", which begins with it: line " +
+               std::to_string(earlier.line) + " already moved " +
+               MenuText::Quoted(OriginalText(earlier.id)) +
                ", whose whole text it is; remove this line, or write the whole text of the "
                "script meant";
     if (item.othersNamed == 0)
         return std::string();
     return line + " begins the texts of " + Count(item.othersNamed + 1, "item", "items") +
            " and took the first, " + took + "; write more of its text to name only that one";
+}
+
+LayoutReport::Placing
+LayoutReport::EarliestPlacing(const std::function<bool(const std::u16string&)>& names) const {
+    Placing earliest = {0, 0};
+    for (const auto& placed : placedBy_) {
+        if ((earliest.line == 0 || placed.second < earliest.line) &&
+            names(OriginalText(placed.first)))
+            earliest = Placing{placed.second, placed.first};
+    }
+    return earliest;
 }
 
 // A keyword written in other letter case, for a line that did nothing: surely meant as the
@@ -364,13 +394,10 @@ std::string LayoutReport::KeywordHint() const {
 
 // An item line with "=>" that is no rename, since one side of it is empty.
 std::string LayoutReport::RenameHint() const {
-    const std::string::size_type arrow = lineText_.rfind("=>");
-    if (arrow == std::string::npos)
+    std::string before;
+    std::string after;
+    if (!SplitItemRename(lineText_, before, after))
         return std::string();
-    std::string before = lineText_.substr(0, arrow);
-    std::string after = lineText_.substr(arrow + 2);
-    KiteLuaMenu::TrimLayoutLine(before);
-    KiteLuaMenu::TrimLayoutLine(after);
     if (after.empty())
         return "nothing follows \"=>\", so the line renames nothing: write the new text after "
                "\"=>\", or leave \"=>\" out to keep the script's text";
@@ -385,19 +412,12 @@ std::string LayoutReport::RenameHint() const {
 std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMENU source,
                                               const std::string& hint) const {
     const std::u16string bare = MenuText::WithoutMnemonics(search);
-    uint64_t earliest = 0;
-    UINT taken = 0;
-    for (const auto& placed : placedBy_) {
-        const bool names = MenuItem::TextMatches(FinPIUnits(OriginalText(placed.first).c_str()),
-                                                 FinPIUnits(bare.c_str()));
-        if (names && (earliest == 0 || placed.second < earliest)) {
-            earliest = placed.second;
-            taken = placed.first;
-        }
-    }
-    if (earliest != 0)
-        return " names no item left: line " + std::to_string(earliest) + " already moved " +
-               MenuText::Quoted(OriginalText(taken));
+    const Placing earlier = EarliestPlacing([&bare](const std::u16string& text) {
+        return MenuItem::TextMatches(FinPIUnits(text.c_str()), FinPIUnits(bare.c_str()));
+    });
+    if (earlier.line != 0)
+        return " names no item left: line " + std::to_string(earlier.line) + " already moved " +
+               MenuText::Quoted(OriginalText(earlier.id));
 
     if (GetMenuItemCount(source) < 0)
         return " names no item: the menu it takes items from was removed once it was empty";
@@ -407,16 +427,8 @@ std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMEN
         MenuText::PathToMenu(bar_, source, path) ? " in " + MenuText::Quoted(path.back()) : "";
     if (!hint.empty())
         return " names no item" + where + "; " + hint;
-    std::vector<std::u16string> texts;
-    std::vector<std::u16string> shown;
-    for (const MenuText::Command& command : MenuText::Commands(source)) {
-        if (command.text.empty())
-            continue;
-        texts.push_back(MenuText::WithoutMnemonics(command.text));
-        shown.push_back(command.text);
-    }
-    const int closest = ClosestText(bare, texts);
-    if (closest < 0)
+    const std::u16string closest = ClosestItem(bare, source);
+    if (closest.empty())
         return " names no item" + where;
-    return " names no item" + where + "; closest: " + MenuText::Quoted(shown[closest]);
+    return " names no item" + where + "; closest: " + MenuText::Quoted(closest);
 }

@@ -7,6 +7,7 @@
 #include "MenuText.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,6 +61,13 @@ private:
     void NoteLeadingSpace(uint64_t line, const char* what, const std::u16string& title);
     std::u16string CurrentText(UINT id) const;
     std::string OtherScriptMeant(const std::u16string& taken, const MovedItem& item) const;
+    struct Placing {
+        // 0: none.
+        uint64_t line;
+        UINT id;
+    };
+    // The earliest line that placed an item whose text before the run `names` accepts.
+    Placing EarliestPlacing(const std::function<bool(const std::u16string&)>& names) const;
     std::string KeywordHint() const;
     std::string RenameHint() const;
     std::string NotFoundExplanation(const std::u16string& search, HMENU source,

@@ -1,10 +1,10 @@
 #include "ScriptsTemplate.h"
 
-#include "MenuItem.h"
+#include "BareSearchText.h"
 #include "FinPIVarStringUtf16.h"
 #include "KiteLuaMenu.h"
 #include "LayoutLine.h"
-#include "BareSearchText.h"
+#include "MenuItem.h"
 
 namespace {
 
@@ -83,46 +83,31 @@ bool ReadMenuName(const std::string& line, std::string& name) {
     return true;
 }
 
-} // namespace
-
-bool ReadScriptsTemplate(std::istream& stream, std::vector<MenuFileLine>& items, int& line,
-                         std::string& error) {
-    std::vector<std::string> lines;
-    for (std::string text; std::getline(stream, text);)
-        lines.push_back(text);
-    line = 0;
-    if (lines.empty()) {
-        error = "empty, not a template that KiteLuaMenu wrote";
-        return false;
-    }
-
-    std::string name;
-    int nameLine = 0;
-    for (size_t index = 0; index < lines.size() && nameLine == 0; ++index) {
+// The number of the first MENUNAME line, with its name in `name`; 0 when there is none.
+int FindMenuNameLine(const std::vector<std::string>& lines, std::string& name) {
+    for (size_t index = 0; index < lines.size(); ++index) {
         if (ReadMenuName(lines[index], name))
-            nameLine = static_cast<int>(index) + 1;
+            return static_cast<int>(index) + 1;
     }
-    if (nameLine == 0 || name.empty()) {
-        line = nameLine;
-        error = "no MENUNAME line naming the Lua plug-in: not a template that KiteLuaMenu wrote";
-        return false;
-    }
-    const std::string& ownCommand = lines.back();
-    if (ownCommand.empty() || ownCommand[0] == '\t' || ownCommand == "<") {
-        line = static_cast<int>(lines.size());
-        error = "the last line is not the Lua plug-in's own command: not a template that "
-                "KiteLuaMenu wrote";
-        return false;
-    }
+    return 0;
+}
 
-    items.clear();
-    BarBuilder bar(items);
+// The template ends with the Lua plug-in's own command, outside the block of scripts: never an
+// item line (a tab first), the block's "<" or nothing.
+bool IsOwnCommand(const std::string& line) {
+    return !line.empty() && line[0] != '\t' && line != "<";
+}
+
+void AddFinaleMenus(BarBuilder& bar) {
     for (const FinaleMenu& menu : kFinaleMenus) {
         bar.Popup(0, 0, menu.title);
         bar.Command(0, 1, menu.item);
     }
-    bar.Popup(0, 0, u"Plug-&ins");
-    bar.Popup(nameLine, 1, Converted(name));
+}
+
+// The item lines of the block that begins with ">", before the last line: a tab alone is a
+// separator, a tab and a text a script.
+void AddScripts(const std::vector<std::string>& lines, BarBuilder& bar) {
     bool inBlock = false;
     for (size_t index = 0; index + 1 < lines.size(); ++index) {
         const std::string& text = lines[index];
@@ -137,6 +122,44 @@ bool ReadScriptsTemplate(std::istream& stream, std::vector<MenuFileLine>& items,
             bar.Command(number, 2, ScriptText(text.substr(1)));
         }
     }
-    bar.Command(static_cast<int>(lines.size()), 2, Converted(ownCommand));
+}
+
+bool Refuse(int atLine, const char* why, int& line, std::string& error) {
+    line = atLine;
+    error = why;
+    return false;
+}
+
+} // namespace
+
+bool ReadScriptsTemplate(std::istream& stream, std::vector<MenuFileLine>& items, int& line,
+                         std::string& error) {
+    std::vector<std::string> lines;
+    for (std::string text; std::getline(stream, text);)
+        lines.push_back(text);
+    if (lines.empty())
+        return Refuse(0, "empty, not a template that KiteLuaMenu wrote", line, error);
+    std::string name;
+    const int nameLine = FindMenuNameLine(lines, name);
+    if (nameLine == 0 || name.empty())
+        return Refuse(nameLine,
+                      "no MENUNAME line naming the Lua plug-in: not a template that KiteLuaMenu "
+                      "wrote",
+                      line, error);
+    const int lastLine = static_cast<int>(lines.size());
+    if (!IsOwnCommand(lines.back()))
+        return Refuse(lastLine,
+                      "the last line is not the Lua plug-in's own command: not a template that "
+                      "KiteLuaMenu wrote",
+                      line, error);
+
+    line = 0;
+    items.clear();
+    BarBuilder bar(items);
+    AddFinaleMenus(bar);
+    bar.Popup(0, 0, u"Plug-&ins");
+    bar.Popup(nameLine, 1, Converted(name));
+    AddScripts(lines, bar);
+    bar.Command(lastLine, 2, Converted(lines.back()));
     return true;
 }

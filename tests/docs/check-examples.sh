@@ -7,18 +7,21 @@
 #
 # With KEEP set, the folder the examples ran in is left in place for a look at what they printed.
 #
+# A line "..." of an example stands for any lines, and "Checked at" times are compared as
+# HH:MM:SS.
 # - README: every indented block that begins with "$ KiteLuaMenuCheck" is run in a folder that
-#   holds examples/; what it prints must be the block's other lines, where a line "..." stands
-#   for any lines. A --watch command ends after its first report, and "Checked at" times are
-#   compared as HH:MM:SS.
+#   holds examples/; what it prints must be the block's other lines. A --watch command ends
+#   after its first report.
 # - Both: the menu file of the README makes menuhost write the template that both documents
-#   show (the guide shows its tabs as four spaces, and no line's trailing spaces); the rearranged
-#   layout that both show has no findings against that template; the checker's usage that both
-#   show is the one --help prints.
-# - The guide: its checker example, which wraps long lines onto lines indented two spaces more,
-#   is what the checker prints in a folder with examples/KiteLuaMenuLayout-with-slips.txt saved
-#   as KiteLuaMenuLayout.txt and a template written from examples/FinaleMenu.txt saved as
-#   KiteLuaMenuTemplate.txt.
+#   show (the guide shows its tabs as four spaces, and no line's trailing spaces).
+# - The guide: the rearranged layout that it shows has no findings against that template, and
+#   makes the menu it describes; the checker's usage is the one --help prints. Its checker
+#   examples are what the checker prints where a user runs it: in a folder with a template
+#   written from examples/FinaleMenu.txt saved as KiteLuaMenuTemplate.txt, and a layout saved as
+#   KiteLuaMenuLayout.txt. The menus it shows are those of examples/KiteLuaMenuLayout.txt, and so
+#   is the line that a watching checker ends its report with, which the guide wraps; the
+#   findings are those of examples/KiteLuaMenuLayout-with-slips.txt, with long lines wrapped onto
+#   lines indented two spaces more.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -59,7 +62,7 @@ block() { # FILE INDENT FIRST
         END { if (inside && !found) flush(); if (!inside) exit 1 }' "$1"
 }
 
-# A fenced block of the README that begins with FIRST.
+# A fenced block of the README that begins with the line FIRST.
 fenced() { # FIRST
     awk -v first="$1" '
         /^```/ { if (inside) exit; fence = !fence; next }
@@ -172,43 +175,59 @@ described_menu='menu bar > "&Lua"
   ---
   "Transpose Octave Up"
   "Kite Lua..."'
-check_rearranged() { # NAME LAYOUT-FILE
-    cp "$template" "$work/scripts.txt"
-    if (cd "$work" && "${checker[@]}" --scripts scripts.txt "$2" >"$work/rearranged") &&
-        [[ $(tail -n 1 "$work/rearranged") == "No findings." ]] &&
-        [[ $(sed -E '/^$/q; s/  \(line [^)]*\)$//' "$work/rearranged" | sed '/^$/d') == "$described_menu" ]]; then
-        pass "$1: the rearranged layout has no findings and makes the menu described"
-    else
-        fail "$1: the rearranged layout has findings, or does not make the menu described"
-        cat "$work/rearranged"
-    fi
-}
-fenced 'USEMAINMENU &Lua' >"$work/readme-layout.txt" || fail "README: no rearranged layout found"
-check_rearranged README readme-layout.txt
-block "$guide" 4 '    USEMAINMENU &Lua' >"$work/guide-layout.txt" || fail "guide: no rearranged layout found"
-check_rearranged guide guide-layout.txt
+cp "$template" "$work/scripts.txt"
+if block "$guide" 4 '    USEMAINMENU &Lua' >"$work/rearranged.txt" &&
+    (cd "$work" && "${checker[@]}" --scripts scripts.txt rearranged.txt >"$work/printed") &&
+    [[ $(tail -n 1 "$work/printed") == "No findings." ]] &&
+    [[ $(sed -E '/^$/q; s/  \(line [^)]*\)$//' "$work/printed" | sed '/^$/d') == "$described_menu" ]]; then
+    pass "guide: the rearranged layout has no findings and makes the menu described"
+else
+    fail "guide: no rearranged layout, or it has findings, or does not make the menu described"
+    cat "$work/printed"
+fi
 
 # The usage.
 usage=$("${checker[@]}" --help | sed '/^$/q' | sed 's/^usage: //' | squeezed)
-for document in "$readme" "$guide"; do
-    name=$(basename "$document")
-    shown=$(block "$document" 4 '    KiteLuaMenuCheck [--menu' | squeezed)
-    if [[ $shown == "$usage" ]]; then
-        pass "$name: the usage shown is --help's"
-    else
-        fail "$name: the usage shown is not --help's"
-        printf '    shown:   %s\n    --help:  %s\n' "$shown" "$usage"
-    fi
-done
+shown=$(block "$guide" 4 '    KiteLuaMenuCheck [--menu' | squeezed)
+if [[ $shown == "$usage" ]]; then
+    pass "guide: the usage shown is --help's"
+else
+    fail "guide: the usage shown is not --help's"
+    printf '    shown:   %s\n    --help:  %s\n' "$shown" "$usage"
+fi
 
-# The guide's checker example.
-slips=$work/slips
-mkdir -p "$slips/plugin"
-(cd "$slips" && "${host[@]}" --menu "$repo/examples/FinaleMenu.txt" --plugin-dir plugin \
+# The guide's checker examples, in a folder as a user has it: the template that the plug-in
+# wrote, and the layout (LAYOUT, from examples/) under the names that the checker looks for.
+user_template=$work/user-template.txt
+mkdir -p "$work/first-start"
+(cd "$work/first-start" && "${host[@]}" --menu "$repo/examples/FinaleMenu.txt" --plugin-dir . \
     --answer yes --save-as-proposed >/dev/null 2>&1)
-mv "$slips/plugin/KiteLuaMenuLayout.txt" "$slips/KiteLuaMenuTemplate.txt"
-cp "$repo/examples/KiteLuaMenuLayout-with-slips.txt" "$slips/KiteLuaMenuLayout.txt"
-(cd "$slips" && "${checker[@]}" --quiet) >"$work/printed"
+mv "$work/first-start/KiteLuaMenuLayout.txt" "$user_template"
+user_folder() { # NAME LAYOUT
+    mkdir -p "$work/$1"
+    cp "$user_template" "$work/$1/KiteLuaMenuTemplate.txt"
+    cp "$repo/examples/$2" "$work/$1/KiteLuaMenuLayout.txt"
+}
+user_folder user KiteLuaMenuLayout.txt
+user_folder slips KiteLuaMenuLayout-with-slips.txt
+
+(cd "$work/user" && "${checker[@]}") >"$work/printed"
+if block "$guide" 4 '    menu bar > ' >"$work/shown" && matches "$work/shown" "$work/printed"; then
+    pass "guide: the menus shown are what the checker prints"
+else
+    fail "guide: the menus shown are not what the checker prints"
+fi
+
+(cd "$work/user" && "${checker[@]}" --watch --test-reports 1) | tail -n 1 | without_clock |
+    squeezed >"$work/printed"
+if block "$guide" 4 '    Checked at ' | without_clock | squeezed | cmp -s - "$work/printed"; then
+    pass "guide: the watching checker's last line is the one shown"
+else
+    fail "guide: the watching checker's last line is not the one shown"
+    printf '    printed: %s\n' "$(<"$work/printed")"
+fi
+
+(cd "$work/slips" && "${checker[@]}" --quiet) >"$work/printed"
 block "$guide" 4 '    KiteLuaMenuCheck --quiet' | tail -n +2 |
     awk '/^  / { sub(/^ +/, ""); line = line " " $0; next }
          { if (NR > 1) print line; line = $0 } END { print line }' >"$work/shown"

@@ -1,7 +1,8 @@
-// One check of a layout file: the plug-in's own start, as far as it concerns the layout, on a
+// One run of a layout through the plug-in's own start, as far as it concerns the layout, on a
 // window with a menu bar. The Lua plug-in's menu is looked for by "Kite Lua", the layout's
 // lines, as the plug-in reads them (LayoutText), are applied by KiteLuaMenu::ProcessLayout with
 // a LayoutReport observing it; the not-found message goes into the report in place of a box.
+// (KiteLuaMenu::CheckLayoutFile is another thing: the plug-in's first-run offer of a template.)
 #pragma once
 
 #include "CheckReport.h"
@@ -13,5 +14,5 @@
 // The rearranged menus as a tree (empty when no menu was organised); the findings and notes
 // about the layout, named `layoutName`, go into `report` after what it holds. `listUnplaced`:
 // the note on the scripts that no line places lists them.
-std::string CheckLayout(HWND window, std::istream& layout, const std::string& layoutName,
-                        bool listUnplaced, CheckReport& report);
+std::string RunLayoutCheck(HWND window, std::istream& layout, const std::string& layoutName,
+                           bool listUnplaced, CheckReport& report);

@@ -1,4 +1,4 @@
-#include "LayoutCheck.h"
+#include "RunLayoutCheck.h"
 
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
@@ -22,8 +22,8 @@ uint64_t CountUnreadLines(std::istream& layout) {
 
 } // namespace
 
-std::string CheckLayout(HWND window, std::istream& layout, const std::string& layoutName,
-                        bool listUnplaced, CheckReport& report) {
+std::string RunLayoutCheck(HWND window, std::istream& layout, const std::string& layoutName,
+                           bool listUnplaced, CheckReport& report) {
     HostState::hostWindow = window;
     FinPIMenuUtil::ForgetRememberedTopMenu();
     const FinPIVarStringUtf16 menuName(IDS_MENU_NAME);
