@@ -32,7 +32,6 @@ public:
     // Back to the state of a freshly loaded module, where nothing is remembered: for the tools
     // that run the searches on more than one menu bar in a process (the checker, the benchmark,
     // the fuzz target, tests).
-
     static void ForgetRememberedTopMenu();
     static MenuLocation FindSubmenuParent(HMENU menu, HMENU target);
     static MenuLocation FindSubmenuParentInMainMenu(HWND window, HMENU target);
