@@ -17,6 +17,7 @@
 #include "TrimLayoutLine.h"
 
 #include <istream>
+#include <string>
 
 class LayoutObserver;
 
@@ -37,6 +38,8 @@ short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMen
 void ShowMenuNotFound(const FinPIVarStringUtf16& name);
 
 HMENU FindScriptMenu(FinPIVarStringUtf16& workingName);
+// The template's lines for `menu`, found under `workingName`, each ending in LF.
+std::string TemplateText(HMENU menu, const FinPIVarStringUtf16& workingName);
 // `path`: UTF-16, as the Save-As dialog gives it.
 short CreateLayoutTemplate(const unsigned short* path, const FinPIVarStringUtf16& menuName);
 short CheckLayoutFile();
