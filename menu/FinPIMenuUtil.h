@@ -34,6 +34,10 @@ public:
     // the fuzz target, tests).
 
     static void ForgetRememberedTopMenu();
+    // What is remembered (the bar item's identifier, 0 for nothing), and putting back what was
+    // read before: for a search that must leave every later search as it would have gone.
+    static UINT RememberedTopId();
+    static void RestoreRememberedTopId(UINT id);
     static MenuLocation FindSubmenuParent(HMENU menu, HMENU target);
     static MenuLocation FindSubmenuParentInMainMenu(HWND window, HMENU target);
 
