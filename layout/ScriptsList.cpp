@@ -135,8 +135,11 @@ FinPIVarStringUtf16 KiteLuaMenu::ScriptsListFolder() {
     std::u16string folder = LocalAppData();
     if (!IsFullPath(folder))
         return FinPIVarStringUtf16();
-    while (IsSeparator(folder.back()))
+    while (!folder.empty() && IsSeparator(folder.back()))
         folder.pop_back();
+    // Nothing but separators names no folder: without them it would name the current drive's.
+    if (folder.empty())
+        return FinPIVarStringUtf16();
     FinPIVarStringUtf16 path(FinPIUnits(folder.c_str()));
     path.Append(kFolderName);
     return path;

@@ -194,6 +194,7 @@ TEST_F(ScriptsList, IsWrittenWhereAFullPathSaysAndNowhereForAnyOtherForm) {
         {"a name in the current folder", name, false},
         {"a name in the current folder of a drive", drive + name, false},
         {"a path from the root of the current drive", root_.substr(2), false},
+        {"nothing but backslashes", u"\\\\\\", false},
         {"an empty value", std::u16string(), false},
         {"not set", std::nullopt, false},
     };
