@@ -1,5 +1,6 @@
 #include "ProposalPlan.h"
 
+#include "MenuOrder.h"
 #include "TopicChoice.h"
 #include "TopicRuns.h"
 #include "WordFolding.h"
@@ -73,9 +74,12 @@ private:
             }
         }
         std::vector<std::u16string> titles;
-        for (const Topic* topic : inRuns)
+        std::vector<size_t> sizes;
+        for (const Topic* topic : inRuns) {
             titles.push_back(topic->title);
-        for (const TitleRun& run : TopicRuns(titles, most)) {
+            sizes.push_back(topic->members.size());
+        }
+        for (const TitleRun& run : TopicRuns(titles, sizes, kMostScripts, most)) {
             const std::vector<const Topic*> runTopics(
                 inRuns.begin() + static_cast<std::ptrdiff_t>(run.first),
                 inRuns.begin() + static_cast<std::ptrdiff_t>(run.end));
@@ -204,6 +208,10 @@ ProposalPlan PlanProposal(const ScriptIndex& index, const std::u16string& shared
 }
 
 bool ScriptBefore(const ScriptIndex& index, size_t a, size_t b) {
+    const std::u16string& keyA = index.Script(a).orderKey;
+    const std::u16string& keyB = index.Script(b).orderKey;
+    if (keyA != keyB)
+        return keyA < keyB;
     const std::u16string& shownA = index.Script(a).words.shown;
     const std::u16string& shownB = index.Script(b).words.shown;
     if (shownA != shownB)

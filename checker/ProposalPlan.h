@@ -44,5 +44,5 @@ struct ProposalPlan {
 
 ProposalPlan PlanProposal(const ScriptIndex& index, const std::u16string& sharedNothingTitle);
 
-// Orders scripts as the menus list them: by their shown texts, as TitleBefore orders titles.
+// Orders scripts as the menus list them (MenuOrder.h).
 bool ScriptBefore(const ScriptIndex& index, size_t a, size_t b);

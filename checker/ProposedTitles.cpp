@@ -1,5 +1,6 @@
 #include "ProposedTitles.h"
 
+#include "AccessKeys.h"
 #include "ScriptWords.h"
 #include "TopicTitle.h"
 #include "WordFolding.h"
@@ -21,7 +22,9 @@ bool MenusHolding(const std::vector<PlannedMenu>& menus, size_t script,
     return false;
 }
 
-void AddTitle(std::vector<std::u16string>& titles, const std::u16string& title) {
+// `shown` as a layout line writes it, without an access key.
+void AddTitle(std::vector<std::u16string>& titles, const std::u16string& shown) {
+    const std::u16string title = MarkedTitle(shown, std::u16string::npos);
     for (const std::u16string& known : titles) {
         if (SameTitle(known, title))
             return;

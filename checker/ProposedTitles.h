@@ -23,8 +23,9 @@ public:
     // `scripts`: every script of the menu, the new ones too, as ProposeLayout takes them.
     explicit ProposedTitles(const std::vector<std::u16string>& scripts);
 
-    // As the menu shows them, without markers; none repeated (as SameTitle compares them).
-    // A text that is not among the scripts is placed as if it were.
+    // As a layout's ">" line writes them, without an access key (a literal "&" as "&&"); none
+    // repeated (as SameTitle compares them). A text that is not among the scripts is placed as
+    // if it were.
     std::vector<std::u16string> For(const std::u16string& script) const;
 
 private:
@@ -37,6 +38,6 @@ private:
     std::unordered_map<std::u16string, size_t> positions_;
 };
 
-// Whether two submenu titles are the same to a user: compared without access-key markers and
-// without case.
+// Whether two submenu titles, as layout lines write them, are the same to a user: compared as
+// the menu shows them (without access-key markers) and without case.
 bool SameTitle(const std::u16string& a, const std::u16string& b);

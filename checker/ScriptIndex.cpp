@@ -1,5 +1,6 @@
 #include "ScriptIndex.h"
 
+#include "MenuOrder.h"
 #include "WordFolding.h"
 #include "WordKeys.h"
 
@@ -82,6 +83,7 @@ void ScriptIndex::ReadKeys(const std::vector<ScriptWords>& read) {
     for (const ScriptWords& script : read) {
         IndexedScript indexed;
         indexed.words = script;
+        indexed.orderKey = OrderKey(script);
         for (const ScriptWord& word : script.words) {
             if (!IsContent(word)) {
                 indexed.wordKeys.push_back(-1);

@@ -15,6 +15,8 @@ using KeyId = int;
 
 struct IndexedScript {
     ScriptWords words;
+    // Its place in a menu's order (MenuOrder.h).
+    std::u16string orderKey;
     // The key of each word; -1 for function words and numbers.
     std::vector<KeyId> wordKeys;
     // Distinct, in the order of the text.

@@ -1,5 +1,6 @@
 #include "TopicChoice.h"
 
+#include "MenuOrder.h"
 #include "TopicTitle.h"
 #include "WordFolding.h"
 
@@ -198,7 +199,7 @@ private:
             if (words.size() < 2)
                 continue;
             for (const KeyId word : words) {
-                if (isTopic.count(word)) {
+                if (isTopic.count(word) || index_.IsCategory(word)) {
                     into[entry.first] = word;
                     break;
                 }
@@ -253,12 +254,4 @@ private:
 LevelTopics ChooseTopics(const ScriptIndex& index, const std::vector<size_t>& items,
                          const std::vector<KeyId>& excluded) {
     return Level(index, items, excluded).Topics();
-}
-
-bool TitleBefore(const std::u16string& a, const std::u16string& b) {
-    const std::u16string foldedA = WordFolding::Folded(a);
-    const std::u16string foldedB = WordFolding::Folded(b);
-    if (foldedA != foldedB)
-        return foldedA < foldedB;
-    return a < b;
 }

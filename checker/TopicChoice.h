@@ -7,7 +7,9 @@
 // shares nothing so joins the topic in which the most of its nouns stand, when they stand in a
 // third of its scripts and in two at least ("Transpose Chromatic..." joins "Pitch", most of whose
 // scripts transpose). A topic of a phrase then joins the topic of one of its words ("Cross
-// Staff" into "Staves", "Measure Numbers" into "Measures").
+// Staff" into "Staves"), or takes the name of a word that the collection uses as a category
+// ("Measure Numbers" becomes "Measures" where texts begin with "Measures:", even when the
+// phrase left too few scripts for a topic of that word alone).
 //
 // Only what the level's scripts share counts, never the order in which they come.
 #pragma once
@@ -27,7 +29,7 @@ struct Topic {
 };
 
 struct LevelTopics {
-    // By title.
+    // By title (TitleBefore).
     std::vector<Topic> topics;
     // The scripts that share nothing with enough others; ascending.
     std::vector<size_t> loose;
@@ -40,6 +42,3 @@ const size_t kFewestShared = 3;
 // the submenu being split).
 LevelTopics ChooseTopics(const ScriptIndex& index, const std::vector<size_t>& items,
                          const std::vector<KeyId>& excluded);
-
-// Orders titles as the menus list them: by their folded form, then as written.
-bool TitleBefore(const std::u16string& a, const std::u16string& b);

@@ -7,8 +7,8 @@
 
 namespace {
 
-// How far apart two neighbouring titles stand: the fewer leading units they share, the
-// farther; then the farther apart their first different units.
+// How two neighbouring titles stand apart: how many leading units they share, and how far
+// apart their first different units are.
 struct Distance {
     size_t shared;
     size_t gap;
@@ -25,10 +25,12 @@ Distance Between(const std::u16string& a, const std::u16string& b) {
     return Distance{shared, static_cast<size_t>(std::abs(unitB - unitA))};
 }
 
-// Whether merging at `a` (making a run of `lengthA` titles) goes before merging at `b`.
-bool MergesFirst(const Distance& a, size_t lengthA, const Distance& b, size_t lengthB) {
-    if (a.shared != b.shared)
-        return a.shared > b.shared;
+// Whether merging at `a` (making a run of `lengthA` initials and `scriptsA` scripts) goes before
+// merging at `b`.
+bool MergesFirst(const Distance& a, size_t lengthA, size_t scriptsA, const Distance& b,
+                 size_t lengthB, size_t scriptsB, size_t fits) {
+    if ((scriptsA <= fits) != (scriptsB <= fits))
+        return scriptsA <= fits;
     if (lengthA != lengthB)
         return lengthA < lengthB;
     return a.gap < b.gap;
@@ -36,37 +38,50 @@ bool MergesFirst(const Distance& a, size_t lengthA, const Distance& b, size_t le
 
 } // namespace
 
-std::vector<TitleRun> TopicRuns(const std::vector<std::u16string>& titles, size_t most) {
-    std::vector<TitleRun> runs;
-    for (size_t index = 0; index < titles.size(); ++index)
-        runs.push_back(TitleRun{index, index + 1});
-    // The distance between each run and the next: that of the two titles where they meet.
-    std::vector<Distance> gaps;
-    for (size_t index = 0; index + 1 < titles.size(); ++index)
-        gaps.push_back(Between(titles[index], titles[index + 1]));
+std::vector<TitleRun> TopicRuns(const std::vector<std::u16string>& titles,
+                                const std::vector<size_t>& scripts, size_t fits, size_t most) {
     most = std::max<size_t>(most, 1);
-    if (runs.size() <= most)
+    std::vector<TitleRun> runs;
+    if (titles.size() <= most) {
+        for (size_t index = 0; index < titles.size(); ++index)
+            runs.push_back(TitleRun{index, index + 1});
         return runs;
-    // Titles with one initial share a run whenever runs are needed at all: that takes only the
-    // titles themselves, so a topic that comes or goes beside others of its letter changes no
-    // other run.
-    for (size_t index = gaps.size(); index-- > 0;) {
-        if (gaps[index].shared > 0) {
-            runs[index].end = runs[index + 1].end;
-            runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(index) + 1);
-            gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    // Titles with one initial share a run whenever runs are needed at all; each run then counts
+    // its initials, and the gap to the next run is that between the titles where they meet.
+    std::vector<Distance> gaps;
+    std::vector<size_t> initials;
+    std::vector<size_t> sizes;
+    runs.push_back(TitleRun{0, 1});
+    initials.push_back(1);
+    sizes.push_back(scripts[0]);
+    for (size_t index = 1; index < titles.size(); ++index) {
+        const Distance gap = Between(titles[index - 1], titles[index]);
+        if (gap.shared > 0) {
+            runs.back().end = index + 1;
+            sizes.back() += scripts[index];
+            continue;
         }
+        gaps.push_back(gap);
+        runs.push_back(TitleRun{index, index + 1});
+        initials.push_back(1);
+        sizes.push_back(scripts[index]);
     }
     while (runs.size() > most) {
         size_t best = 0;
         for (size_t index = 1; index < gaps.size(); ++index) {
-            const size_t length = runs[index + 1].end - runs[index].first;
-            const size_t bestLength = runs[best + 1].end - runs[best].first;
-            if (MergesFirst(gaps[index], length, gaps[best], bestLength))
+            if (MergesFirst(gaps[index], initials[index] + initials[index + 1],
+                            sizes[index] + sizes[index + 1], gaps[best],
+                            initials[best] + initials[best + 1], sizes[best] + sizes[best + 1],
+                            fits))
                 best = index;
         }
         runs[best].end = runs[best + 1].end;
+        initials[best] += initials[best + 1];
+        sizes[best] += sizes[best + 1];
+        sizes.erase(sizes.begin() + static_cast<std::ptrdiff_t>(best) + 1);
         runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+        initials.erase(initials.begin() + static_cast<std::ptrdiff_t>(best) + 1);
         gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(best));
     }
     return runs;

@@ -60,19 +60,34 @@ bool SpellingBefore(const Spelling& a, const Spelling& b) {
     return a.lower < b.lower;
 }
 
-// Of the forms spelt as `lower`: a capital first, then the one written most.
+// A long word in capitals throughout shouts; "MIDI" and "PDF" do not.
+bool Shouts(const std::u16string& form) {
+    size_t letters = 0;
+    for (const char16_t unit : form) {
+        if (WordFolding::IsLowerUnit(unit))
+            return false;
+        letters += WordFolding::IsUpperUnit(unit) ? 1 : 0;
+    }
+    return letters > 4;
+}
+
+bool FormBefore(const std::u16string& a, const Form& formA, const std::u16string& b,
+                const Form& formB) {
+    if (Shouts(a) != Shouts(b))
+        return !Shouts(a);
+    if (formA.count != formB.count)
+        return formA.count > formB.count;
+    return WordFolding::IsUpperUnit(a[0]) && !WordFolding::IsUpperUnit(b[0]);
+}
+
+// Of the forms spelt as `lower`: one that does not shout, then the one written most, then one
+// with a capital first.
 std::u16string WrittenAs(const std::map<std::u16string, Form>& forms, const std::u16string& lower) {
     const std::u16string* best = nullptr;
     for (const auto& entry : forms) {
         if (WordFolding::Lower(entry.first) != lower)
             continue;
-        if (!best) {
-            best = &entry.first;
-            continue;
-        }
-        const bool capital = WordFolding::IsUpperUnit(entry.first[0]);
-        const bool bestCapital = WordFolding::IsUpperUnit((*best)[0]);
-        if (capital != bestCapital ? capital : entry.second.count > forms.at(*best).count)
+        if (!best || FormBefore(entry.first, entry.second, *best, forms.at(*best)))
             best = &entry.first;
     }
     return *best;

@@ -1,6 +1,7 @@
 // How scripts write a key: the forms a submenu's title can take, best first. A plural comes
 // first where one is written ("Staves" before "Staff"), then the form written most; forms that
-// differ only in case count together and are written as most of them are, a capital first.
+// differ only in case count together and are written as most of them are, though not in
+// capitals throughout ("STAFF"), and with a capital first.
 #pragma once
 
 #include "ScriptIndex.h"
