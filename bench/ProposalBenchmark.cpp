@@ -2,7 +2,8 @@
 // tests/fixtures or those named on the command line (one script text a line, UTF-8): the
 // proposal's submenus with their sizes and titles, the share of the submenu of scripts that
 // share nothing, and the proposal's stability (each script left out in turn and added back: how
-// many other scripts then stand in another submenu). Then the time a proposal takes at 270,
+// many other scripts then stand in another submenu), also over subsets of the collection. Then
+// the time a proposal takes at 270,
 // 1,000 and 5,000 scripts, for collections made from the first one's words. Not a test: it
 // asserts nothing, and its figures go into docs/proposal.md.
 //
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -85,14 +87,19 @@ void PrintProposal(const std::vector<std::u16string>& scripts) {
                 100.0 * static_cast<double>(shared) / static_cast<double>(scripts.size()));
 }
 
-// Each script left out; the others' places compared with those of the whole collection. Also
-// how many top-level submenus of the whole collection's proposal, besides the script's own, the
-// scripts that moved came from.
-void PrintStability(const std::vector<std::u16string>& scripts) {
-    const Places whole = PlacesOf(scripts);
-    std::vector<size_t> moved;
-    std::map<size_t, size_t> histogram;
+struct Stability {
+    size_t cases = 0;
+    size_t most = 0;
+    size_t total = 0;
+    // How many cases moved so many others.
+    std::map<size_t, size_t> moved;
+    // How many cases moved scripts from so many top-level submenus besides the script's own.
     std::map<size_t, size_t> otherSubmenus;
+};
+
+// Each script left out; the others' places compared with those of the whole collection.
+void AddStability(const std::vector<std::u16string>& scripts, Stability& stability) {
+    const Places whole = PlacesOf(scripts);
     for (size_t left = 0; left < scripts.size(); ++left) {
         std::vector<std::u16string> others = scripts;
         others.erase(others.begin() + static_cast<std::ptrdiff_t>(left));
@@ -106,25 +113,59 @@ void PrintStability(const std::vector<std::u16string>& scripts) {
             if (whole.at(script).top != whole.at(scripts[left]).top)
                 from.insert(whole.at(script).top);
         }
-        moved.push_back(count);
-        ++histogram[count];
-        ++otherSubmenus[from.size()];
+        ++stability.cases;
+        stability.most = std::max(stability.most, count);
+        stability.total += count;
+        ++stability.moved[count];
+        ++stability.otherSubmenus[from.size()];
     }
-    size_t total = 0;
-    for (const size_t count : moved)
-        total += count;
+}
+
+void PrintStability(const Stability& stability, bool counts) {
     std::printf("stability, each script left out and added back: others moved max %zu, mean %.2f,"
                 " none in %zu of %zu\n",
-                *std::max_element(moved.begin(), moved.end()),
-                static_cast<double>(total) / static_cast<double>(moved.size()), histogram[0],
-                moved.size());
-    std::printf("  moved:count");
-    for (const auto& entry : histogram)
-        std::printf(" %zu:%zu", entry.first, entry.second);
-    std::printf("\n  top-level submenus besides its own that the moved scripts came from:count");
-    for (const auto& entry : otherSubmenus)
+                stability.most,
+                static_cast<double>(stability.total) / static_cast<double>(stability.cases),
+                stability.moved.count(0) ? stability.moved.at(0) : 0, stability.cases);
+    if (counts) {
+        std::printf("  moved:count");
+        for (const auto& entry : stability.moved)
+            std::printf(" %zu:%zu", entry.first, entry.second);
+        std::printf("\n");
+    }
+    std::printf("  top-level submenus besides its own that the moved scripts came from:count");
+    for (const auto& entry : stability.otherSubmenus)
         std::printf(" %zu:%zu", entry.first, entry.second);
     std::printf("\n");
+}
+
+size_t SharedNothing(const std::vector<std::u16string>& scripts) {
+    const LayoutProposal proposal = ProposeLayout(scripts);
+    return proposal.endsWithSharedNothing ? CountScripts(proposal.submenus.back()) : 0;
+}
+
+// The same for collections that a user with fewer of these scripts would have: eight subsets,
+// each script kept with a chance of three in four, the same subsets every run.
+void PrintSubsets(const std::vector<std::u16string>& scripts) {
+    uint64_t state = 7;
+    Stability stability;
+    size_t shared = 0;
+    size_t all = 0;
+    for (int subset = 0; subset < 8; ++subset) {
+        std::vector<std::u16string> kept;
+        for (const std::u16string& script : scripts) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            if ((state >> 33) % 4 != 0)
+                kept.push_back(script);
+        }
+        shared += SharedNothing(kept);
+        all += kept.size();
+        AddStability(kept, stability);
+    }
+    std::printf(
+        "eight subsets of three in four, %zu scripts each on average: share nothing %.1f%%\n",
+        all / 8, 100.0 * static_cast<double>(shared) / static_cast<double>(all));
+    PrintStability(stability, false);
 }
 
 void PrintTiming(const std::vector<std::u16string>& words, size_t count) {
@@ -165,7 +206,10 @@ int main(int argc, char** argv) {
         }
         std::printf("== %s\n", collection.first.c_str());
         PrintProposal(collection.second);
-        PrintStability(collection.second);
+        Stability stability;
+        AddStability(collection.second, stability);
+        PrintStability(stability, true);
+        PrintSubsets(collection.second);
         std::printf("\n");
     }
     const std::vector<std::u16string>& first = collections.front().second;
