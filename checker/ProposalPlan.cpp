@@ -174,25 +174,19 @@ private:
         return menus;
     }
 
-    // How many leading words all the scripts share, plural and singular folded, so that a
-    // part's title tells them apart.
+    // How many leading words all the scripts share, so that a part's title tells them apart.
+    // Compared as the scripts are ordered, folded, so that the parts' titles come in order too.
     size_t SharedLeadingWords(const std::vector<size_t>& scripts) const {
-        const IndexedScript& first = index_.Script(scripts.front());
-        size_t shared = first.words.words.size();
+        const std::vector<ScriptWord>& first = index_.Script(scripts.front()).words.words;
+        size_t shared = first.size();
         for (const size_t script : scripts) {
-            const IndexedScript& other = index_.Script(script);
+            const std::vector<ScriptWord>& words = index_.Script(script).words.words;
             size_t same = 0;
-            while (same < shared && same < other.words.words.size() && SameWord(first, other, same))
+            while (same < shared && same < words.size() && words[same].folded == first[same].folded)
                 ++same;
             shared = same;
         }
         return shared;
-    }
-
-    static bool SameWord(const IndexedScript& a, const IndexedScript& b, size_t word) {
-        if (a.wordKeys[word] >= 0 || b.wordKeys[word] >= 0)
-            return a.wordKeys[word] == b.wordKeys[word];
-        return a.words.words[word].folded == b.words.words[word].folded;
     }
 
     // The script's first word after the shared ones, capitalised; "#" for a text without one.
