@@ -11,8 +11,10 @@ const char kCheckHelp[] =
     "plug-in's menu: the rearranged menus, then what to fix in the layout (findings) and what is\n"
     "worth knowing (notes).\n"
     "\n"
-    "  --scripts TEMPLATE  the scripts as a template that KiteLuaMenu wrote lists them\n"
-    "                      (KiteLuaMenuTemplate.txt if neither this nor --menu is given)\n"
+    "  --scripts TEMPLATE  the scripts as a template that KiteLuaMenu wrote lists them; without\n"
+    "                      this or --menu, KiteLuaMenuTemplate.txt beside LAYOUT, else the list\n"
+    "                      that KiteLuaMenu writes at each start of Finale,\n"
+    "                      %LOCALAPPDATA%\\KiteLuaMenu\\KiteLuaMenuScripts.txt\n"
     "  --menu MENUFILE     a whole menu bar in the menu-file format instead\n"
     "  --language en|es    KiteLuaMenu's messages in English or Spanish\n"
     "  --quiet             only the findings and notes: no menus, no summary\n"
@@ -106,6 +108,9 @@ bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& optio
             options.show = true;
         } else if (arg == "--test-reports") {
             ok = TakeReportLimit(args, index, options, error);
+        } else if (arg == "--test-local-app-data") {
+            ok = TakeValue(args, index, options.testLocalAppData, error);
+            options.testLocalAppDataGiven = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option " + arg;
             ok = false;

@@ -4,8 +4,10 @@
 //                    [--unplaced] [--watch] [--show] [LAYOUT]
 //   KiteLuaMenuCheck --help
 //
-// --test-reports N, for the tests alone, ends a watch after N reports and prints the preview
-// window's menu bar as read back from the window after each rebuild.
+// For the tests alone: --test-reports N ends a watch after N reports and prints the preview
+// window's menu bar as read back from the window after each rebuild; --test-local-app-data
+// FOLDER is the checker's LOCALAPPDATA, or none when FOLDER is empty, since Wine gives every
+// program the one of its prefix.
 #pragma once
 
 #include <string>
@@ -15,8 +17,9 @@ struct CheckOptions {
     enum class MenuSource { MenuFile, ScriptsTemplate };
 
     MenuSource menuSource = MenuSource::ScriptsTemplate;
-    // Without --menu or --scripts: a template saved under this name in the current folder.
-    std::string menuPath = "KiteLuaMenuTemplate.txt";
+    // Without --menu or --scripts the scripts are found beside the layout or in the list that
+    // the plug-in writes (ScriptsSource).
+    std::string menuPath;
     bool menuPathGiven = false;
     bool spanish = false;
     // Only the findings and notes: neither the menus nor the summary.
@@ -30,6 +33,8 @@ struct CheckOptions {
     bool show = false;
     // 0: no limit.
     unsigned testReports = 0;
+    bool testLocalAppDataGiven = false;
+    std::string testLocalAppData;
     // Print the usage and what each option does, and check nothing.
     bool help = false;
 };
