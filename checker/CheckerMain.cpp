@@ -3,25 +3,33 @@
 // template lists, runs the plug-in's own layout interpreter on it, prints the rearranged menus
 // and then every line that did nothing or did something other than it seems to say (findings),
 // and what is worth knowing about the layout (notes).
-// Without --menu or --scripts it finds the scripts itself (ScriptsSource).
+// Without --menu or --scripts it finds the scripts itself (ScriptsSource). --propose first
+// writes a proposed layout beside the layout and then checks that.
 // Exit status: 0 without findings, 1 with findings, 2 when the input cannot be used; notes do
 // not count.
 // --watch checks again on each change of the files, --show shows the rearranged menu bar in a
 // window (WatchLoop, PreviewWindow).
 
+#include "BesideLayout.h"
 #include "CheckOptions.h"
 #include "CheckReport.h"
 #include "CheckWindow.h"
 #include "CheckerPlatform.h"
+#include "FinPIMenuUtil.h"
+#include "HostState.h"
+#include "KiteLuaMenu.h"
 #include "LayoutText.h"
 #include "MenuBar.h"
 #include "MenuFile.h"
 #include "MenuText.h"
 #include "PreviewWindow.h"
+#include "ProposalFile.h"
+#include "ProposalText.h"
 #include "RunLayoutCheck.h"
 #include "ScriptsSource.h"
 #include "ScriptsTemplate.h"
 #include "StaleScripts.h"
+#include "StringIds.h"
 #include "WatchLoop.h"
 
 #include <cstdio>
@@ -213,13 +221,14 @@ HWND MakeCheckWindow(const ScriptsSource& source, const std::vector<MenuFileLine
     return window;
 }
 
-void PrintReport(const CheckOptions& options, const ScriptsSource& source, const std::string& tree,
-                 const CheckReport& report) {
+// `written`: what --propose wrote, said even when quiet.
+void PrintReport(const CheckOptions& options, const ScriptsSource& source,
+                 const std::string& written, const std::string& tree, const CheckReport& report) {
     if (options.quiet) {
-        Write(stdout, report.Text());
+        Write(stdout, written + report.Text());
         return;
     }
-    std::string heading = ScriptsSourceLine(source);
+    std::string heading = ScriptsSourceLine(source) + written;
     if (!heading.empty())
         heading += "\n";
     const std::string menus = tree.empty() ? "No menu was organised.\n" : tree;
@@ -239,7 +248,7 @@ bool ReadScripts(const CheckOptions& options, ScriptsSource& source,
 
 // One check: the menu bar and the layout read, the layout run on the bar, the report printed
 // and, with --show, the rearranged bar moved to the preview window.
-int Run(const CheckOptions& options) {
+int Run(const CheckOptions& options, const std::string& written = std::string()) {
     CheckerPlatform::SetLanguage(options.spanish);
     CheckReport report;
     ScriptsSource source;
@@ -256,7 +265,7 @@ int Run(const CheckOptions& options) {
     std::istringstream lines(layout.lines);
     const std::string tree =
         RunLayoutCheck(window, lines, options.layoutPath, options.listUnplaced, report);
-    PrintReport(options, source, tree, report);
+    PrintReport(options, source, written, tree, report);
     const bool shown = !options.show || ShowInPreview(window, options);
     CheckerPlatform::DestroyHostWindow(window);
     if (!shown)
@@ -264,17 +273,71 @@ int Run(const CheckOptions& options) {
     return report.Count(CheckReport::Kind::Finding) == 0 ? 0 : 1;
 }
 
+// The proposal for the Lua plug-in's menu of the bar that `items` describe; false when the bar
+// has none.
+bool ProposeFor(const ScriptsSource& source, const std::vector<MenuFileLine>& items,
+                ProposedLayout& proposal, std::string& error) {
+    const HWND window = MakeCheckWindow(source, items, error);
+    if (!window)
+        return false;
+    HostState::hostWindow = window;
+    FinPIMenuUtil::ForgetRememberedTopMenu();
+    FinPIVarStringUtf16 name(IDS_MENU_NAME);
+    const HMENU menu = KiteLuaMenu::FindScriptMenu(name);
+    if (menu)
+        proposal = ProposeLayoutFile(menu, name);
+    else
+        error = source.name + ": no menu of the Lua plug-in to propose a layout for: no item "
+                              "from the bar's sixth menu on begins with \"Kite Lua\" or "
+                              "\"Tern Lua\"";
+    CheckerPlatform::DestroyHostWindow(window);
+    return menu != nullptr;
+}
+
+std::string WrittenLine(const std::string& path, const ProposalWritten& written,
+                        const ProposedLayout& proposal) {
+    const std::string what = "a proposed layout of " + std::to_string(proposal.scripts) +
+                             (proposal.scripts == 1 ? " script in " : " scripts in ") +
+                             std::to_string(proposal.submenus) +
+                             (proposal.submenus == 1 ? " submenu" : " submenus");
+    const std::string done = written.replaced
+                                 ? "Replaced the earlier proposal " + path + " with " + what
+                                 : "Wrote " + path + ", " + what;
+    return done + "; to use it, rename it to KiteLuaMenuLayout.txt.\n";
+}
+
+// --propose: the scripts found as for a check, the proposal written beside the layout, and the
+// proposal checked as a layout is.
+int Propose(const CheckOptions& options) {
+    CheckerPlatform::SetLanguage(options.spanish);
+    CheckReport report;
+    ScriptsSource source;
+    std::vector<MenuFileLine> items;
+    std::string error;
+    ProposedLayout proposal;
+    if (!ReadScripts(options, source, items, error, report) ||
+        !ProposeFor(source, items, proposal, error))
+        return Fail(error);
+    CheckOptions check = options;
+    check.layoutPath = BesideLayout(options.layoutPath, kProposalName);
+    const ProposalWritten written = WriteProposal(check.layoutPath, proposal.text);
+    if (!written.written)
+        return Fail(written.error);
+    return Run(check, WrittenLine(check.layoutPath, written, proposal));
+}
+
 // A watch or a preview ends by the user's hand, so no key is waited for then.
 int RunAsAsked(const CheckOptions& options) {
     if (options.show && !PreviewWindow::Available())
         return Fail("--show needs the Windows build: this one checks on a simulated Windows, "
                     "which draws no menus");
+    const auto once = [&options] { return options.propose ? Propose(options) : Run(options); };
     if (!options.watch && !options.show) {
-        const int status = Run(options);
+        const int status = once();
         CheckerPlatform::Finish();
         return status;
     }
-    const int status = WatchLoop(options, [&options] { return Run(options); });
+    const int status = WatchLoop(options, once);
     PreviewWindow::Close();
     return status;
 }

@@ -73,7 +73,9 @@ std::string ScriptsSourceLine(const ScriptsSource& source) {
 
 std::string NoScriptsMessage(const CheckOptions& options) {
     const std::string beside = BesideLayout(options.layoutPath, kTemplateName);
-    return "no list of your scripts to check the layout against: neither " + beside +
+    const char* const purpose =
+        options.propose ? "to propose a layout for" : "to check the layout against";
+    return std::string("no list of your scripts ") + purpose + ": neither " + beside +
            " (a template saved beside the layout) nor " + kScriptsListName +
            " (the list that KiteLuaMenu writes at each start of Finale) is there. Start Finale "
            "once with KiteLuaMenuWin.fxt in its plug-in folder, which writes the list, or save "
