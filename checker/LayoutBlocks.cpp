@@ -139,13 +139,6 @@ std::vector<size_t> LayoutBlocks::OpenAtEnd() const {
     return open;
 }
 
-const LayoutItemLine* LayoutBlocks::ItemAt(uint64_t line) const {
-    const auto found = std::lower_bound(
-        items.begin(), items.end(), line,
-        [](const LayoutItemLine& item, uint64_t wanted) { return item.line < wanted; });
-    return found != items.end() && found->line == line ? &*found : nullptr;
-}
-
 std::vector<std::u16string> LayoutBlocks::TitlePath(size_t block) const {
     std::vector<std::u16string> path;
     for (; block != kOutermostLevel; block = blocks[block].parent)

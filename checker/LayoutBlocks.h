@@ -55,8 +55,6 @@ struct LayoutBlocks {
 
     // The blocks the text ends inside, innermost first: each holds the one before it.
     std::vector<size_t> OpenAtEnd() const;
-    // The item line `line`, or null when the interpreter reads no item line there.
-    const LayoutItemLine* ItemAt(uint64_t line) const;
     // The titles of `block` and the blocks around it, outermost first.
     std::vector<std::u16string> TitlePath(size_t block) const;
 };
