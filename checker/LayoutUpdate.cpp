@@ -118,8 +118,10 @@ void Writer::Arrange() {
         return;
     std::vector<NewLine>& lines = before_[kTextEnd];
     for (auto skipped = blocks_.skippedOpen.rbegin(); skipped != blocks_.skippedOpen.rend();
-         ++skipped)
+         ++skipped) {
         lines.push_back(NewLine{indentation_.OfLine(*skipped) + "<", kNoScript, false});
+        update_.closedBlocks.push_back(*skipped);
+    }
     for (const size_t block : blocks_.OpenAtEnd()) {
         AddScriptLines(lines, byBlock[block], indentation_.ForItem(block));
         lines.push_back(

@@ -38,7 +38,7 @@ struct LayoutUpdate {
     // The ">" line of the submenu "New scripts" that the update made, 0 for none.
     uint64_t newScriptsLine = 0;
     // The ">" lines of the blocks that the file ended inside and that the update closed with a
-    // "<", innermost first.
+    // "<", innermost first (those past the nesting bound too, whose lines had no effect).
     std::vector<uint64_t> closedBlocks;
     // Scripts that no layout line can name (their text shows nothing), which were left out.
     std::vector<std::u16string> unnamed;

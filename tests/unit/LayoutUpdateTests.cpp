@@ -149,8 +149,15 @@ LayoutUpdate ExpectUpdated(const std::string& what, const std::string& layout,
     const LayoutUpdate update = UpdateLayout(layout, menu);
     EXPECT_FALSE(update.refused) << what << ": " << update.message;
     EXPECT_EQ(update.bytes, UpdateLayout(layout, menu).bytes) << what << ": not deterministic";
-    EXPECT_EQ(unplaced.size(), update.added.size() + update.unnamed.size()) << what;
-    if (update.refused || !update.unnamed.empty())
+    for (const std::u16string& unnamed : update.unnamed) {
+        const auto found = std::find_if(unplaced.begin(), unplaced.end(), [&](UINT id) {
+            return scripts[id - kFirstScriptId] == unnamed;
+        });
+        if (found != unplaced.end())
+            unplaced.erase(found);
+    }
+    EXPECT_EQ(unplaced.size(), update.added.size()) << what;
+    if (update.refused || unplaced.size() != update.added.size())
         return update;
 
     const Outcome after = Apply(update.bytes, scripts);
@@ -427,6 +434,39 @@ TEST_F(LayoutUpdateTest, AnUpdatedLayoutUpdatedAgainReusesItsNewScripts) {
               second.bytes);
     EXPECT_EQ(0u, second.newScriptsLine);
     EXPECT_EQ(first, ExpectUpdated("with nothing to add", first, fewer).bytes);
+}
+
+std::string Described(const AddedScript& added) {
+    std::string path;
+    for (const std::u16string& title : added.submenus)
+        path += " > " + Utf8FromUtf16(title);
+    return std::to_string(added.line) + ": " + Utf8FromUtf16(added.text) + " in" + path +
+           (added.title.empty() ? "" : " by " + Utf8FromUtf16(added.title));
+}
+
+TEST_F(LayoutUpdateTest, TheUpdateSaysWhatItAddedWhere) {
+    std::vector<std::u16string> scripts = kScripts;
+    scripts.push_back(u"&");
+    const LayoutUpdate update =
+        ExpectUpdated("a layout that ends inside two blocks",
+                      "// mine\n>Notation\n\t>Beams\n\t\tBeams: Flatten\n", scripts);
+    std::vector<std::string> added;
+    for (const AddedScript& script : update.added)
+        added.push_back(Described(script));
+    EXPECT_EQ((std::vector<std::string>{
+                  "5: Beams: Extend Over Rests in > Notation > Beams by Beams",
+                  "6: Beam Selected Region in > Notation > Beams by Beams",
+                  "10: Clef: Change to Treble in > New scripts",
+                  "11: Clef: Change to Bass in > New scripts",
+                  "12: Hairpin: Create Crescendo in > New scripts",
+                  "13: Hello World in > New scripts",
+                  "14: Tempo: Insert Metronome Marking... in > New scripts",
+              }),
+              added);
+    EXPECT_EQ(9u, update.newScriptsLine);
+    EXPECT_EQ((std::vector<uint64_t>{3, 2}), update.closedBlocks);
+    // A text that shows nothing can be named by no line.
+    EXPECT_EQ(std::vector<std::u16string>{u"&"}, update.unnamed);
 }
 
 std::string Nested(int levels, const std::string& inner) {
