@@ -60,7 +60,7 @@ std::string RedrawLine() {
 
 std::string TimeLine(double milliseconds) {
     char line[64];
-    std::snprintf(line, sizeof line, "time-ms %.1f\n", milliseconds);
+    std::snprintf(line, sizeof line, "time-ms %.3f\n", milliseconds);
     return line;
 }
 

@@ -20,7 +20,7 @@ std::string SaveAsLine(const OPENFILENAMEW& record);
 // init RESULT flags 0xXXXXXXXX
 std::string InitLine(uint32_t result, uint32_t flags);
 std::string RedrawLine();
-// time-ms N.N: how long the deferred start took, in milliseconds with one decimal.
+// time-ms N.NNN: how long the deferred start took, in milliseconds to the microsecond.
 std::string TimeLine(double milliseconds);
 
 } // namespace HostEvents

@@ -83,6 +83,8 @@ bool ReadValue(const std::string& option, const std::vector<std::string>& args, 
         options.showSeconds = static_cast<unsigned>(std::stoul(value));
     } else if (option == "--hold-file") {
         options.holdFile = value;
+    } else if (option == "--local-app-data") {
+        options.localAppData = value;
     } else if (option == "--hold-sharing") {
         return ReadSharing(value, options.holdSharing, error);
     } else if (option == "--save-as") {
@@ -94,8 +96,8 @@ bool ReadValue(const std::string& option, const std::vector<std::string>& args, 
 
 bool TakesValue(const std::string& option) {
     static const char* const kOptions[] = {
-        "--menu",   "--plugin-dir", "--plugin", "--host-version", "--language",
-        "--answer", "--save-as",    "--show",   "--hold-file",    "--hold-sharing"};
+        "--menu",    "--plugin-dir", "--plugin",    "--host-version", "--language",      "--answer",
+        "--save-as", "--show",       "--hold-file", "--hold-sharing", "--local-app-data"};
     for (const char* name : kOptions)
         if (option == name)
             return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct HostOptions {
     // "none", or some of read, write and delete, joined by commas (default: read).
     std::string holdFile;
     uint32_t holdSharing = kShareRead;
+    // --local-app-data VALUE: the user's local application data folder, LOCALAPPDATA, as the
+    // plug-in sees it: a path of this machine ("/tmp/x") as Wine shows it ("Z:\tmp\x"), any
+    // other value as it stands. Without it the plug-in sees no LOCALAPPDATA, on both builds.
+    std::optional<std::string> localAppData;
     // --time: report on standard error how long the plug-in's deferred start took.
     bool time = false;
     // --show SECONDS, menuhost.exe only: the window stays on screen with its menu bar for so

@@ -137,14 +137,12 @@ bool AllOrNothingFile::CreateTemporary() {
     return Fail(CRuntimeErrorOf(error), error);
 }
 
-void AllOrNothingFile::WriteLine(std::initializer_list<const char*> pieces) {
+void AllOrNothingFile::Write(const std::string& text) {
     if (errorNumber_ != 0)
         return;
     errno = 0;
     SetLastError(ERROR_SUCCESS);
-    for (const char* piece : pieces)
-        file_ << piece;
-    file_ << '\n';
+    file_ << text;
     if (!file_)
         Fail(errno, GetLastError());
 }

@@ -10,7 +10,6 @@
 
 #include "FinPIPlatform.h"
 
-#include <initializer_list>
 #include <string>
 
 class AllOrNothingFile {
@@ -22,8 +21,9 @@ public:
 
     // Creates the temporary file and opens it for writing; false when it cannot be made.
     bool Open();
-    // Writes the pieces one after the other and a line end; nothing once a step has failed.
-    void WriteLine(std::initializer_list<const char*> pieces);
+    // Writes the text, each LF as the line end of text mode (CR LF); nothing once a step has
+    // failed.
+    void Write(const std::string& text);
     // Closes the temporary file and replaces the target with it; false when any step failed.
     bool Commit();
 

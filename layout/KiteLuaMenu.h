@@ -1,5 +1,5 @@
-// The plug-in's own operations: the layout file and its interpreter, the layout template and
-// the first-run check.
+// The plug-in's own operations: the layout file and its interpreter, the layout template, the
+// scripts list and the first-run check.
 //
 // layout/ depends one way: at the bottom the normalising of a line (TrimLayoutLine.h) and the
 // decoding of a file's bytes (LayoutText), then the kinds of line (LayoutLine), the reader of a
@@ -17,6 +17,7 @@
 #include "TrimLayoutLine.h"
 
 #include <istream>
+#include <string>
 
 class LayoutObserver;
 
@@ -42,8 +43,19 @@ short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMen
 void ShowMenuNotFound(const FinPIVarStringUtf16& name);
 
 HMENU FindScriptMenu(FinPIVarStringUtf16& workingName);
+// The template's lines for `menu`, found under `workingName`, each ending in LF.
+std::string TemplateText(HMENU menu, const FinPIVarStringUtf16& workingName);
 // `path`: UTF-16, as the Save-As dialog gives it.
 short CreateLayoutTemplate(const unsigned short* path, const FinPIVarStringUtf16& menuName);
+
+// The scripts list, KiteLuaMenuScripts.txt in the folder KiteLuaMenu of the user's local
+// application data folder (LOCALAPPDATA): the template as it would be written now, kept for
+// the checker. Both paths are empty when LOCALAPPDATA names no full path.
+FinPIVarStringUtf16 ScriptsListFolder();
+FinPIVarStringUtf16 ScriptsListPath();
+// Writes the list when its text differs from the file's; silent, and never throws.
+void UpdateScriptsList();
+
 short CheckLayoutFile();
 
 } // namespace KiteLuaMenu

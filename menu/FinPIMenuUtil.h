@@ -33,6 +33,10 @@ public:
     // that run the searches on more than one menu bar in a process (the checker, the benchmark,
     // the fuzz target, tests).
     static void ForgetRememberedTopMenu();
+    // What is remembered (the bar item's identifier, 0 for nothing), and putting back what was
+    // read before: for a search that must leave every later search as it would have gone.
+    static UINT RememberedTopId();
+    static void RestoreRememberedTopId(UINT id);
     static MenuLocation FindSubmenuParent(HMENU menu, HMENU target);
     static MenuLocation FindSubmenuParentInMainMenu(HWND window, HMENU target);
 

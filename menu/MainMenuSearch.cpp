@@ -61,6 +61,14 @@ void FinPIMenuUtil::ForgetRememberedTopMenu() {
     rememberedTopId = 0;
 }
 
+UINT FinPIMenuUtil::RememberedTopId() {
+    return rememberedTopId;
+}
+
+void FinPIMenuUtil::RestoreRememberedTopId(UINT id) {
+    rememberedTopId = id;
+}
+
 MenuLocation FinPIMenuUtil::FindItemInMainMenu(HWND window, const unsigned short* search) {
     MenuAccess direct;
     return FindItemInMainMenu(window, search, direct);

@@ -9,10 +9,22 @@
 
 #include <sstream>
 
-// The result of the layout file's check is kept from the first entry and cleared by it, so
-// that a later entry returns at once.
+namespace {
+
+// The scripts list comes first, before any message or dialog, so that every start brings it up
+// to date, whatever the check of the layout file finds and whatever the user answers; the menu
+// is as Finale made it at that point either way.
+short PrepareStart() {
+    KiteLuaMenu::UpdateScriptsList();
+    return KiteLuaMenu::CheckLayoutFile();
+}
+
+} // namespace
+
+// What the start's preparation found is kept from the first entry and cleared by it, so that a
+// later entry returns at once.
 void OrganizeMenu() {
-    static short layoutFileReady = KiteLuaMenu::CheckLayoutFile();
+    static short layoutFileReady = PrepareStart();
     if (!layoutFileReady)
         return;
     layoutFileReady = 0;

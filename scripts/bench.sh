@@ -6,11 +6,14 @@
 # and the reads that the reversed layout's searches make; and the most that the interpreter's
 # snapshot of the menus held. First Google Benchmark on the
 # simulated Windows (Release); then under Wine the same on real menus, and the whole start
-# routine through menuhost.exe --time; RUNS (default 7) runs each there, the median.
+# routine through menuhost.exe --time; RUNS (default 7) runs each there, the median. Last, on
+# both builds, the whole start with the template's layout at N = 300 and 1000 scripts without
+# the scripts list, with it unchanged and with it changed (scripts/bench-list.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
 sizes=(100 1000 5000)
+list_sizes=(300 1000)
 bash scripts/install-deps.sh
 for preset in bench windows; do
     cmake --preset "$preset" >/dev/null
@@ -21,7 +24,7 @@ trap 'rm -rf "$work"' EXIT
 
 # The menus and layouts for menuhost.exe, written by the benchmark itself: menu-N.txt and
 # LAYOUT-N.txt for each N.
-build/bench/layout_benchmark --write "$work" "${sizes[@]}"
+build/bench/layout_benchmark --write "$work" "${sizes[@]}" "${list_sizes[@]}"
 
 # Reads "LAYOUT N LINES MS" lines, floor first, and prints them with the ratio to the floor
 # of the same N and the time per layout line.
@@ -89,3 +92,17 @@ echo
 echo "== Wine: the most the snapshot of the menus held"
 awk '$1 == "snapshot" { printf "%-22s %5d %12.1f\n", $2, $3, $4 }' "$work/wine.txt" | known_rows |
     snapshot_table
+echo
+# Reads "NAME N LINES MS" lines, start-without-list first for each N, and prints them with the
+# ratio to the start without the list of the same N.
+list_table() {
+    awk '$1 == "start-without-list" { without[$2] = $4 }
+         { printf "%-22s %5d %6d %10.3f %10.2f\n", $1, $2, $3, $4, $4 / without[$2] }' |
+        { printf '%-22s %5s %6s %10s %10s\n' row N lines ms x-without; cat; }
+}
+echo "== The whole start with the scripts list (menuhost --time, median of $runs runs)"
+echo "Native simulation (build/bench/menuhost):"
+bash scripts/bench-list.sh native "$runs" "$work" "${list_sizes[@]}" | known_rows | list_table
+echo "Wine (build/windows/menuhost.exe):"
+bash scripts/with-display.sh bash scripts/bench-list.sh windows "$runs" "$work" "${list_sizes[@]}" |
+    known_rows | list_table

@@ -11,7 +11,8 @@
 
 namespace SimWin {
 
-// Forgets every menu, window, timer, module, handler and injected failure; language English.
+// Forgets every menu, window, timer, module, handler, injected failure and environment variable;
+// language English.
 void Reset();
 
 // A top-level window of the host, without a menu bar until SetMenu gives it one.
@@ -69,6 +70,7 @@ enum class Api {
     SetTimer,
     FileOpen,
     FileWrite,
+    CreateDirectoryW,
     Count
 };
 // The call made `afterCalls` calls from now fails (0: the next one), and so do the `count` - 1

@@ -182,7 +182,10 @@ UINT WINAPI GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefixString, UINT unique
     return Fail(kErrorFileExists);
 }
 
+// An injected failure is a refused access, as a folder whose permissions deny it gives.
 BOOL WINAPI CreateDirectoryW(LPCWSTR pathName, LPSECURITY_ATTRIBUTES) {
+    if (SimWin::ShouldFail(SimWin::Api::CreateDirectoryW))
+        return Fail(ERROR_ACCESS_DENIED);
     std::string path;
     if (!SimWin::FileCallPath(pathName, path, kFolderPathLimit))
         return FALSE;

@@ -18,6 +18,7 @@ void ResetFailures();
 void ResetLastError();
 void ResetCodePages();
 void ResetOpenFiles();
+void ResetEnvironment();
 
 // The host program (the null handle) or a module that RegisterModule has named.
 bool IsModule(HMODULE module);

@@ -1,6 +1,6 @@
 // Back to the state of a freshly started process: no menus, windows, timers, modules, handlers
-// or injected failures, English strings, no last error, Windows-1252 as the ANSI code page and
-// no file open.
+// or injected failures, English strings, no last error, Windows-1252 as the ANSI code page, no
+// file open and no environment variable.
 #include "SimInternal.h"
 
 namespace SimWin {
@@ -17,6 +17,7 @@ void Reset() {
     ResetLastError();
     ResetCodePages();
     ResetOpenFiles();
+    ResetEnvironment();
 }
 
 } // namespace SimWin

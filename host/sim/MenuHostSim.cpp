@@ -120,6 +120,16 @@ HMENU ReadMenuBar(const HostOptions& options, int& status) {
     return LoadMenuBar(options.menuFile, content, status);
 }
 
+// The plug-in's LOCALAPPDATA, which the simulated process otherwise does not have.
+void SetLocalAppData(const HostOptions& options) {
+    if (!options.localAppData)
+        return;
+    const std::string& value = *options.localAppData;
+    const std::u16string windows =
+        Utf16(value.compare(0, 1, "/") == 0 ? SimWin::WindowsPath(value) : value);
+    SetEnvironmentVariableW(FinPIWide(u"LOCALAPPDATA"), FinPIWide(windows.c_str()));
+}
+
 // Finale's start-up: load, announce the version, initialise, then run the message loop.
 void StartPlugin(const HostOptions& options, const HostFile& pluginDir, HWND window) {
     const HMODULE module =
@@ -155,6 +165,7 @@ int Run(const HostOptions& options) {
     const HWND window = SimWin::CreateHostWindow();
     SetMenu(window, bar);
     AnswerDialogs(options, window);
+    SetLocalAppData(options);
     HeldFile held;
     if (!options.holdFile.empty() &&
         !held.Hold(FinPIWide(Utf16(HostFile(options.holdFile).windows).c_str()),

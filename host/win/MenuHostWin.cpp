@@ -165,6 +165,19 @@ void ShowFor(HWND window, unsigned seconds) {
     }
 }
 
+// The plug-in, loaded into this process, reads its environment: LOCALAPPDATA is the option's
+// value, a path of this machine as Wine shows it, or none at all, never the Wine prefix's own.
+bool SetLocalAppData(const HostOptions& options) {
+    if (!options.localAppData)
+        return SetEnvironmentVariableW(L"LOCALAPPDATA", nullptr) != FALSE;
+    std::string value = *options.localAppData;
+    if (value.compare(0, 1, "/") == 0) {
+        std::replace(value.begin(), value.end(), '/', '\\');
+        value = "Z:" + value;
+    }
+    return SetEnvironmentVariableW(L"LOCALAPPDATA", Wide(value).c_str()) != FALSE;
+}
+
 DialogAnswers::SaveAsScope::Outcome SaveAsOutcome(HostOptions::SaveAs saveAs) {
     switch (saveAs) {
     case HostOptions::SaveAs::ChosenPath:
@@ -299,6 +312,8 @@ int Run(const HostOptions& options) {
     if (!window)
         return HostOutput::Fail(1, "cannot create the host window");
     SetMenu(window, bar);
+    if (!SetLocalAppData(options))
+        return HostOutput::Fail(2, "--local-app-data: cannot set LOCALAPPDATA");
     LoadedPlugin plugin;
     if (!LoadPlugin(options, pluginDir, plugin, status))
         return status;

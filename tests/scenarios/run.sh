@@ -11,12 +11,17 @@
 # plugin-folder-units (a number: one more folder below it, of x's, makes the plug-in folder's
 # Windows path exactly that long), optional layout.txt (becomes the plug-in folder's
 # KiteLuaMenuLayout.txt), optional args (more host options on one line; {DIR} is the plug-in
-# folder, {TMP} a scratch folder), optional setup.sh (run with PLUGIN_DIR and SCRATCH_DIR set,
-# and PROGRAM_DIR, the folder of the menuhost under test),
-# expected-stdout, expected-stderr, optional expected-exit (default 0), optional
-# expected-files/ (files that must be in the plug-in folder, or under scratch/ in the scratch
-# folder, with these bytes) and optional absent-files (names in the plug-in folder that must not
-# exist), optional only-on ("native" or "windows": the scenario runs on that build alone). Paths
+# folder, {TMP} a scratch folder, {LOCAL} the user's local application data folder), optional
+# local-app-data (the plug-in's LOCALAPPDATA on one line, with the same names; an empty file
+# for none; without it, the folder {LOCAL}, which is there at the start and empty), optional
+# setup.sh (run with PLUGIN_DIR, SCRATCH_DIR and LOCAL_DIR set, and PROGRAM_DIR, the folder of
+# the menuhost under test), optional check.sh (run after the host with the same variables: what
+# it prints, and its failure, fail the scenario), expected-stdout, expected-stderr, optional
+# expected-exit (default 0), optional expected-files/ (files that must be in the plug-in folder,
+# under scratch/ in the scratch folder, or under local/ in {LOCAL}, with these bytes) and
+# optional absent-files (names that must not exist, in the plug-in folder or, so prefixed, in
+# the other two), optional only-on ("native" or "windows": the scenario runs on that build
+# alone). No scenario may leave a temporary file (klm*.tmp) in any of the three folders. Paths
 # in the output are compared as {DIR} and {TMP}. Two more scenarios are generated
 # here: a menu of 5,000 items that must come back unchanged, and the same menu broken at one line.
 set -uo pipefail
@@ -48,10 +53,27 @@ neutralise_paths() { # FILE PLUGIN-DIR SCRATCH-DIR
             }' "$1"
 }
 
+# A file of expected-files/ or absent-files in the folder it names.
+work_file() { # RELATIVE
+    case $1 in
+    scratch/*) printf '%s' "$scratch/${1#scratch/}" ;;
+    local/*) printf '%s' "$appdata/${1#local/}" ;;
+    *) printf '%s' "$plugin/$1" ;;
+    esac
+}
+
+# The scenario's {DIR}, {TMP} and {LOCAL} in a line.
+with_folders() { # LINE
+    local line=$1
+    line=${line//\{DIR\}/$plugin}
+    line=${line//\{TMP\}/$scratch}
+    printf '%s' "${line//\{LOCAL\}/$appdata}"
+}
+
 # Checks one scenario; prints what differs and returns non-zero when something does.
 check_scenario() { # SCENARIO-DIR WORK-DIR
     local scenario=$1 work=$2
-    local plugin="$work/plugin" scratch="$work/scratch" run="$work/run"
+    local plugin="$work/plugin" scratch="$work/scratch" run="$work/run" appdata="$work/local"
     [[ -f $scenario/plugin-folder ]] && plugin="$work/$(<"$scenario/plugin-folder")"
     if [[ -f $scenario/plugin-folder-units ]]; then
         local padding
@@ -62,7 +84,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
         fi
         plugin="$plugin/$(printf '%*s' "$padding" '' | tr ' ' x)"
     fi
-    mkdir -p "$plugin" "$scratch" "$run"
+    mkdir -p "$plugin" "$scratch" "$run" "$appdata"
     local menu="$scenario/menu.txt"
     [[ -f $menu ]] || menu="$here/menu.txt"
     cp "$menu" "$run/menu.txt"
@@ -70,14 +92,18 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
 
     local args=() line
     if [[ -f $scenario/args ]]; then
-        line=$(<"$scenario/args")
-        line=${line//\{DIR\}/$plugin}
-        line=${line//\{TMP\}/$scratch}
+        line=$(with_folders "$(<"$scenario/args")")
         eval "args=($line)"
     fi
+    if [[ ! -f $scenario/local-app-data ]]; then
+        args+=(--local-app-data "$appdata")
+    elif [[ -s $scenario/local-app-data ]]; then
+        args+=(--local-app-data "$(with_folders "$(<"$scenario/local-app-data")")")
+    fi
+    local folders=(PLUGIN_DIR="$plugin" SCRATCH_DIR="$scratch" LOCAL_DIR="$appdata"
+        PROGRAM_DIR="$(dirname "$program")")
     if [[ -f $scenario/setup.sh ]]; then
-        if ! (cd "$run" && PLUGIN_DIR=$plugin SCRATCH_DIR=$scratch PROGRAM_DIR=$(dirname "$program") \
-            bash "$scenario/setup.sh"); then
+        if ! (cd "$run" && env "${folders[@]}" bash "$scenario/setup.sh"); then
             echo "    setup.sh failed"
             return 1
         fi
@@ -103,11 +129,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     if [[ -d $scenario/expected-files ]]; then
         while IFS= read -r -d '' expected; do
             relative=${expected#"$scenario/expected-files/"}
-            if [[ $relative == scratch/* ]]; then
-                actual="$scratch/${relative#scratch/}"
-            else
-                actual="$plugin/$relative"
-            fi
+            actual=$(work_file "$relative")
             if [[ ! -f $actual ]]; then
                 echo "    missing file: $relative"
                 ok=1
@@ -121,11 +143,22 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     if [[ -f $scenario/absent-files ]]; then
         while IFS= read -r relative; do
             [[ -z $relative ]] && continue
-            if [[ -e $plugin/$relative ]]; then
+            if [[ -e $(work_file "$relative") ]]; then
                 echo "    file should not exist: $relative"
                 ok=1
             fi
         done <"$scenario/absent-files"
+    fi
+    local left
+    left=$(find "$plugin" "$scratch" "$appdata" -name 'klm*.tmp')
+    if [[ -n $left ]]; then
+        echo "    temporary files left: $left"
+        ok=1
+    fi
+    if [[ -f $scenario/check.sh ]] &&
+        ! (cd "$run" && env "${folders[@]}" bash "$scenario/check.sh"); then
+        echo "    check.sh failed"
+        ok=1
     fi
     return $ok
 }

@@ -96,6 +96,8 @@ struct StartReport {
     bool pending = true;
     bool allocationFailed = false;
     long allocations = 0;
+    // Those of the initialisation, before the timer routine's.
+    long initAllocations = 0;
     bool luaMenuLeftEmpty = false;
     std::string searched;
     std::vector<Placed> leaves;
@@ -104,8 +106,8 @@ struct StartReport {
 std::string Encode(const StartReport& report) {
     std::ostringstream out;
     out << report.initialised << ' ' << report.pending << ' ' << report.allocationFailed << ' '
-        << report.allocations << ' ' << report.luaMenuLeftEmpty << ' ' << report.leaves.size()
-        << '\n'
+        << report.allocations << ' ' << report.initAllocations << ' ' << report.luaMenuLeftEmpty
+        << ' ' << report.leaves.size() << '\n'
         << report.searched << '\n';
     for (const Placed& leaf : report.leaves)
         out << reinterpret_cast<uintptr_t>(leaf.menu) << ' ' << leaf.id << ' ' << leaf.state << ' '
@@ -118,7 +120,7 @@ StartReport Decode(const std::string& text) {
     StartReport report;
     size_t leafCount = 0;
     in >> report.initialised >> report.pending >> report.allocationFailed >> report.allocations >>
-        report.luaMenuLeftEmpty >> leafCount;
+        report.initAllocations >> report.luaMenuLeftEmpty >> leafCount;
     in.ignore();
     std::getline(in, report.searched);
     for (size_t index = 0; index < leafCount; ++index) {
@@ -157,6 +159,7 @@ protected:
             FailingAllocator::Arm(failing);
             uint32_t flags = 0;
             report.initialised = FinaleExtensionInit(window.Window(), &flags);
+            report.initAllocations = FailingAllocator::Count();
             DeferredStart::TimerRoutine(nullptr, WM_TIMER, DeferredStart::timerId, 0);
             FailingAllocator::Disarm();
             report.allocationFailed = FailingAllocator::HasFailed();
@@ -168,6 +171,24 @@ protected:
             CollectLeaves(window.Bar(), report.leaves);
             return Encode(report);
         }));
+    }
+
+    // LOCALAPPDATA for the starts from now on, a folder beside the plug-in's, or none; the
+    // scripts list's folder and file in it.
+    void UseLocalAppData(bool used) {
+        const std::u16string value = FirstRunFixture::Utf16(SimWin::WindowsPath(LocalFolder()));
+        SetEnvironmentVariableW(FinPIWide(u"LOCALAPPDATA"),
+                                used ? FinPIWide(value.c_str()) : nullptr);
+        std::filesystem::create_directory(LocalFolder());
+    }
+    std::string LocalFolder() const { return Folder().string() + "-local"; }
+    std::filesystem::path ListFile() const {
+        return std::filesystem::path(LocalFolder()) / "KiteLuaMenu" / "KiteLuaMenuScripts.txt";
+    }
+
+    void TearDown() override {
+        std::filesystem::remove_all(LocalFolder());
+        FirstRunTest::TearDown();
     }
 
     // The names in the plug-in's folder besides the layout file's, each followed by a space.
@@ -284,6 +305,43 @@ TEST_F(ExceptionBoundary, FailedAllocationInAFirstRunLeavesNoPartOfATemplate) {
         EXPECT_EQ(FolderLeftovers(), "");
         if (std::filesystem::exists(LayoutFile())) {
             EXPECT_EQ(FirstRunFixture::ReadBytes(LayoutFile()), fullTemplate);
+        }
+    }
+}
+
+// The scripts list is written first, and a failing allocation while it is made ends only the
+// list: the layout is still applied in full, the list is the whole one or not there, and no
+// temporary file stays beside it.
+TEST_F(ExceptionBoundary, FailedAllocationInTheScriptsListStillAppliesTheLayout) {
+    MenuBarWindow window(FirstRunFixture::BarWithLuaMenu(u"Kite Lua", ScriptItems()));
+    LoadPlugin(window, kLayout);
+    UseLocalAppData(false);
+    const StartReport without = Start(window, -1);
+    UseLocalAppData(true);
+    const StartReport clean = Start(window, -1);
+    ASSERT_TRUE(clean.exited);
+    ASSERT_EQ(clean.searched, kLaidOut);
+    const std::string list = FirstRunFixture::ReadBytes(ListFile());
+    ASSERT_NE(list.find("Script C"), std::string::npos);
+    const long listAllocations = clean.allocations - without.allocations;
+    ASSERT_GT(listAllocations, 0);
+
+    for (long failing = clean.initAllocations; failing < clean.initAllocations + listAllocations;
+         ++failing) {
+        SCOPED_TRACE("failing allocation " + std::to_string(failing));
+        std::filesystem::remove_all(LocalFolder());
+        std::filesystem::create_directory(LocalFolder());
+        const StartReport report = Start(window, failing);
+        ASSERT_TRUE(report.exited) << "the process did not survive the start";
+        EXPECT_TRUE(report.allocationFailed);
+        ExpectConsistent(report);
+        EXPECT_EQ(report.searched, kLaidOut);
+        if (std::filesystem::exists(ListFile())) {
+            EXPECT_EQ(FirstRunFixture::ReadBytes(ListFile()), list);
+        }
+        if (std::filesystem::exists(ListFile().parent_path())) {
+            for (const std::string& name : FirstRunFixture::FolderEntries(ListFile().parent_path()))
+                EXPECT_EQ(name, "KiteLuaMenuScripts.txt");
         }
     }
 }

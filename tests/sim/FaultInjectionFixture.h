@@ -1,7 +1,7 @@
 // The fault-injection harness: a start of Finale through the plug-in's entry points, on the menu
 // bar of a scenario of tests/scenarios, in a copy of this process made for it, with platform
-// calls made to fail; what the start left behind, as the host prints it; and the checks that
-// hold whichever call fails.
+// calls made to fail; what the start left behind, as the host prints it, with the scripts list
+// in a LOCALAPPDATA folder of its own; and the checks that hold whichever call fails.
 #pragma once
 
 #include "ChildProcess.h"
@@ -38,10 +38,13 @@ const uint32_t kFinaleVersion = 0x1B000000;
 const int kMaxTimerRounds = 1000;
 const char kLayoutName[] = "KiteLuaMenuLayout.txt";
 const char kChosenName[] = "mine.txt";
+const char kListFolderName[] = "KiteLuaMenu";
+const char kListName[] = "KiteLuaMenuScripts.txt";
 const std::string kChosenFile = FirstRunFixture::CrlfLines({"My own notes", "kept as they are"});
 
 const Api kFailingApis[] = {Api::CreatePopupMenu,  Api::AppendMenuW, Api::DeleteMenu,
-                            Api::GetMenuItemInfoW, Api::FileWrite,   Api::FileOpen};
+                            Api::GetMenuItemInfoW, Api::FileWrite,   Api::FileOpen,
+                            Api::CreateDirectoryW};
 
 inline std::string ApiName(Api api) {
     switch (api) {
@@ -57,6 +60,8 @@ inline std::string ApiName(Api api) {
         return "a file write";
     case Api::FileOpen:
         return "a file open";
+    case Api::CreateDirectoryW:
+        return "CreateDirectoryW";
     default:
         return "another call";
     }
@@ -151,6 +156,9 @@ struct Outcome {
     std::optional<std::string> layoutFile;
     std::optional<std::string> chosenFile;
     std::set<std::string> folder;
+    std::optional<std::string> listFile;
+    // What LOCALAPPDATA holds, below the list's folder too.
+    std::set<std::string> localFolder;
 };
 
 inline std::string Encode(const Outcome& outcome) {
@@ -195,10 +203,24 @@ inline std::optional<std::string> FileIfAny(const std::filesystem::path& path) {
     return ReadBytes(path);
 }
 
-// The start as Finale makes it, on the scenario's menu bar, with the plug-in in `folder`.
+// The names in a folder and in the folders below it, as paths from it.
+inline std::set<std::string> FolderTree(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.insert(entry.path().lexically_relative(folder).generic_string());
+    return names;
+}
+
+// The start as Finale makes it, on the scenario's menu bar, with the plug-in in `folder` and
+// LOCALAPPDATA, when given, naming `localAppData`.
 inline Outcome StartFinale(const Scenario& scenario, const std::filesystem::path& folder,
+                           const std::optional<std::filesystem::path>& localAppData,
                            const Injections& injections, SaveAs saveAs, Entries entries) {
     SimWin::Reset();
+    if (localAppData) {
+        const std::u16string value = Utf16(SimWin::WindowsPath(localAppData->string()));
+        SetEnvironmentVariableW(FinPIWide(u"LOCALAPPDATA"), FinPIWide(value.c_str()));
+    }
     FinPIMenuUtil::ForgetRememberedTopMenu();
     int failedLine = 0;
     const HMENU bar = BuildMenuBar(scenario.menu, failedLine);
@@ -314,20 +336,37 @@ inline std::map<uint32_t, int> IdentifierCounts(const std::vector<PlacedItem>& i
 
 class FaultInjection : public FirstRunFixture::FirstRunTest {
 protected:
+    void TearDown() override {
+        std::filesystem::remove_all(LocalFolder());
+        FirstRunTest::TearDown();
+    }
+
     Outcome Start(const Scenario& scenario, const std::optional<std::string>& layout,
                   const Injections& injections = Injections(), SaveAs saveAs = SaveAs::Proposed,
                   Entries entries = Entries::Once) {
         std::filesystem::remove_all(Folder());
         std::filesystem::create_directory(Folder());
+        std::filesystem::remove_all(LocalFolder());
+        std::filesystem::create_directory(LocalFolder());
         if (layout)
             FirstRunFixture::WriteBytes(LayoutFile(), *layout);
         if (saveAs == SaveAs::ExistingFile)
             FirstRunFixture::WriteBytes(Folder() / kChosenName, kChosenFile);
-        Outcome outcome = Decode(InChildProcess(
-            [&] { return Encode(StartFinale(scenario, Folder(), injections, saveAs, entries)); }));
+        const std::optional<std::filesystem::path> localAppData =
+            scriptsList_ ? std::optional<std::filesystem::path>(LocalFolder()) : std::nullopt;
+        Outcome outcome = Decode(InChildProcess([&] {
+            return Encode(
+                StartFinale(scenario, Folder(), localAppData, injections, saveAs, entries));
+        }));
         outcome.folder = FirstRunFixture::FolderEntries(Folder());
+        outcome.listFile = FileIfAny(ListFile());
+        outcome.localFolder = FolderTree(LocalFolder());
         return outcome;
     }
+
+    // LOCALAPPDATA, beside the plug-in's folder, and the scripts list in it.
+    std::filesystem::path LocalFolder() const { return Folder().string() + "-local"; }
+    std::filesystem::path ListFile() const { return LocalFolder() / kListFolderName / kListName; }
 
     std::string LayoutPath() const { return WindowsPathIn(kLayoutName); }
 
@@ -355,6 +394,10 @@ protected:
         EXPECT_EQ(FinalesOwnMenus(outcome.bar), FinalesOwnMenus(outcome.original));
         for (const std::string& entry : outcome.folder)
             EXPECT_TRUE(entry == kLayoutName || entry == kChosenName) << entry << " was left";
+        const std::string listFolder = kListFolderName;
+        for (const std::string& entry : outcome.localFolder)
+            EXPECT_TRUE(entry == listFolder || entry == listFolder + "/" + kListName)
+                << entry << " was left in LOCALAPPDATA";
 
         const std::vector<PlacedItem> before = CommandItems(outcome.original);
         const std::vector<PlacedItem> after = CommandItems(outcome.bar);
@@ -376,6 +419,10 @@ protected:
         EXPECT_EQ(twice, doubled) << outcome.bar;
         EXPECT_EQ(afterCounts.size(), IdentifierCounts(before).size()) << outcome.bar;
     }
+
+    // Whether the starts set LOCALAPPDATA, so that they write the scripts list; the tests that
+    // count the layout file's own calls from the first one leave it out.
+    bool scriptsList_ = true;
 };
 
 } // namespace FaultInjectionFixture

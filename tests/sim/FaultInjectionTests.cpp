@@ -6,8 +6,10 @@
 //
 // Whichever call fails, the process lives, nothing stays pending, Finale's own menus are
 // untouched, no command identifier is lost or doubled (a move whose old item cannot be deleted
-// takes its new one back), every moved item is enabled and unchecked and no temporary file
-// stays behind; and what each failure does to the result is pinned down by the tests below.
+// takes its new one back), every moved item is enabled and unchecked, no temporary file stays
+// behind and the scripts list is either whole or not there; and what each failure does to the
+// result is pinned down by the tests below. The starts write the scripts list, in a
+// LOCALAPPDATA of their own, except where a test counts the layout file's calls from the first.
 #include "FaultInjectionFixture.h"
 #include "MenuFile.h"
 #include "Utf8.h"
@@ -111,11 +113,48 @@ TEST_F(FaultInjection, EveryFailingCallLeavesFinalesMenuConsistent) {
                              std::to_string(calls));
                 const Outcome failed = Start(scenario, scenario.layout, {{api, position}});
                 ExpectConsistent(failed);
+                if (failed.listFile) {
+                    EXPECT_EQ(failed.listFile, clean.listFile) << "a part of the list";
+                }
             }
         }
         SCOPED_TRACE("failures asked for past the last calls: every call was tried");
         ExpectSameResult(Start(scenario, scenario.layout, pastTheLastCalls), clean);
     }
+}
+
+// The scripts list is written first, and nothing of it reaches the rest of the start: with it the
+// start does what it does without it, and whichever of its own calls fails (the reading of the
+// list there, its temporary file, its writes, its folder), the start still does exactly that,
+// and the list is either the whole new one or not there.
+TEST_F(FaultInjection, TheScriptsListNeverChangesWhatTheStartDoes) {
+    int listCalls = 0;
+    int lists = 0;
+    for (const Scenario& scenario : Scenarios()) {
+        SCOPED_TRACE(scenario.name);
+        scriptsList_ = false;
+        const Outcome without = Start(scenario, scenario.layout);
+        scriptsList_ = true;
+        const Outcome clean = Start(scenario, scenario.layout);
+        ExpectConsistent(clean);
+        ExpectSameResult(clean, without);
+        EXPECT_FALSE(without.listFile);
+        lists += clean.listFile.has_value();
+
+        for (const Api api : kFailingApis) {
+            const int calls = clean.calls[size_t(api)] - without.calls[size_t(api)];
+            for (int position = 0; position < calls; ++position) {
+                SCOPED_TRACE("the list's " + ApiName(api) + " call " + std::to_string(position));
+                const Outcome failed = Start(scenario, scenario.layout, {{api, position}});
+                ExpectConsistent(failed);
+                ExpectSameResult(failed, clean);
+                EXPECT_TRUE(!failed.listFile || failed.listFile == clean.listFile);
+                ++listCalls;
+            }
+        }
+    }
+    EXPECT_GT(lists, 0) << "no scenario has a Lua menu to list";
+    EXPECT_GT(listCalls, 0) << "the list made no call that can fail";
 }
 
 // Finale starts the plug-in once. Should the start routine be entered again, it changes
@@ -189,6 +228,7 @@ TEST_F(FaultInjection, FailedMoveOrSeparatorIsAsIfItsLineWereMissing) {
 // it. Where the check cannot open it, it counts as missing: the user is offered the template,
 // which replaces it, as on a first run. Where the start routine cannot, nothing happens.
 TEST_F(FaultInjection, LayoutFileThatCannotBeOpenedCountsAsMissingOrIsNotRead) {
+    scriptsList_ = false;
     for (const Scenario& scenario : Scenarios()) {
         if (!scenario.layout)
             continue;
@@ -216,6 +256,7 @@ TEST_F(FaultInjection, LayoutFileThatCannotBeOpenedCountsAsMissingOrIsNotRead) {
 // (open 2) and the start routine reads it (open 3). Whichever of the last three fails, nothing
 // is organised in this run.
 TEST_F(FaultInjection, FailedOpenOnAFirstRunOrganisesNothing) {
+    scriptsList_ = false;
     const struct {
         int position;
         const char* what;
@@ -342,6 +383,7 @@ TEST_F(FaultInjection, FailuresInATemplateLayoutLeaveEveryScriptInAMenuTheBarSho
 // Whichever write of the template fails, the user is told, the file already at the chosen path
 // keeps its bytes, no layout file appears and nothing is organised.
 TEST_F(FaultInjection, FailedWriteLeavesTheChosenFileAsItWas) {
+    scriptsList_ = false;
     int firstRuns = 0;
     for (const Scenario& scenario : Scenarios()) {
         if (scenario.layout)

@@ -100,7 +100,7 @@ bool Commit(AllOrNothingFile& writer, const std::vector<std::string>& lines) {
     if (!writer.Open())
         return false;
     for (const std::string& line : lines)
-        writer.WriteLine({line.c_str()});
+        writer.Write(line + "\n");
     return writer.Commit();
 }
 

@@ -31,16 +31,33 @@ TEST(HostOptions, DefaultsWithOnlyTheRequiredOptions) {
     EXPECT_EQ(HostOptions::SaveAs::Cancel, options.saveAs);
     EXPECT_FALSE(options.time);
     EXPECT_EQ(uint32_t(HostOptions::kShareRead), options.holdSharing);
+    EXPECT_FALSE(options.localAppData);
 }
 
 TEST(HostOptions, EveryOptionSetsItsValue) {
     HostOptions options;
     std::string error;
-    ASSERT_TRUE(ParseHostOptions(
-        With({"--plugin", "x.fxt", "--host-version", "0x0c00ffff", "--no-version", "--language",
-              "es", "--answer", "yes", "--save-as", "/s/t.txt", "--time", "--show", "30",
-              "--hold-file", "/s/held.txt", "--hold-sharing", "read,delete"}),
-        options, error))
+    ASSERT_TRUE(ParseHostOptions(With({"--plugin",
+                                       "x.fxt",
+                                       "--host-version",
+                                       "0x0c00ffff",
+                                       "--no-version",
+                                       "--language",
+                                       "es",
+                                       "--answer",
+                                       "yes",
+                                       "--save-as",
+                                       "/s/t.txt",
+                                       "--time",
+                                       "--show",
+                                       "30",
+                                       "--hold-file",
+                                       "/s/held.txt",
+                                       "--hold-sharing",
+                                       "read,delete",
+                                       "--local-app-data",
+                                       "/s/Local"}),
+                                 options, error))
         << error;
     EXPECT_EQ("x.fxt", options.pluginFile);
     EXPECT_EQ(0x0C00FFFFu, options.hostVersion);
@@ -53,6 +70,7 @@ TEST(HostOptions, EveryOptionSetsItsValue) {
     EXPECT_EQ(30u, options.showSeconds);
     EXPECT_EQ("/s/held.txt", options.holdFile);
     EXPECT_EQ(uint32_t(HostOptions::kShareRead | HostOptions::kShareDelete), options.holdSharing);
+    EXPECT_EQ(std::optional<std::string>("/s/Local"), options.localAppData);
 
     ASSERT_TRUE(ParseHostOptions(With({"--host-version", "C010000", "--save-as-proposed",
                                        "--answer", "no", "--language", "en"}),
@@ -63,6 +81,9 @@ TEST(HostOptions, EveryOptionSetsItsValue) {
     EXPECT_FALSE(options.answerYes);
     EXPECT_FALSE(options.spanish);
     EXPECT_FALSE(options.time);
+    EXPECT_FALSE(options.localAppData);
+    ASSERT_TRUE(ParseHostOptions(With({"--local-app-data", ""}), options, error)) << error;
+    EXPECT_EQ(std::optional<std::string>(""), options.localAppData) << "set, and empty";
 
     for (const auto& [words, sharing] : std::vector<std::pair<std::string, uint32_t>>{
              {"none", 0u},
@@ -84,6 +105,7 @@ TEST(HostOptions, BadArgumentsAreRefusedWithOneLine) {
         {{"--menu", "m.txt"}, "--menu FILE and --plugin-dir DIR are required"},
         {{"--plugin-dir", "/p"}, "--menu FILE and --plugin-dir DIR are required"},
         {With({"--menu"}), "--menu needs a value"},
+        {With({"--local-app-data"}), "--local-app-data needs a value"},
         {With({"--verbose"}), "unknown option \"--verbose\""},
         {With({"extra"}), "unknown option \"extra\""},
         {With({"--host-version", "0x123456789"}),
@@ -118,10 +140,11 @@ struct TimeCase {
     const char* line;
 };
 
-TEST(HostOptions, TimeIsReportedInMillisecondsWithOneDecimal) {
+TEST(HostOptions, TimeIsReportedInMillisecondsToTheMicrosecond) {
     const TimeCase cases[] = {
-        {0.0, "time-ms 0.0\n"},     {0.04, "time-ms 0.0\n"},      {12.345, "time-ms 12.3\n"},
-        {99.96, "time-ms 100.0\n"}, {4321.0, "time-ms 4321.0\n"},
+        {0.0, "time-ms 0.000\n"},       {0.0004, "time-ms 0.000\n"},
+        {0.2345, "time-ms 0.234\n"},    {12.3456, "time-ms 12.346\n"},
+        {99.9996, "time-ms 100.000\n"}, {4321.0, "time-ms 4321.000\n"},
     };
     for (const TimeCase& c : cases)
         EXPECT_EQ(c.line, HostEvents::TimeLine(c.milliseconds)) << c.milliseconds;

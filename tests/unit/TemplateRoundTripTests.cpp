@@ -6,6 +6,7 @@
 #include "LayoutFiles.h"
 #include "MenuFixture.h"
 #include "ScriptsTemplate.h"
+#include "UsersScripts.h"
 
 #include <gtest/gtest.h>
 
@@ -238,44 +239,6 @@ TEST_F(TemplateRoundTrip, TheCheckerReadsEveryScriptBackAsTheTextThatPlacingItSh
             << cases[index].what << ": " << Utf8(read[index]);
         EXPECT_TRUE(read[index] == placed[index].text) << cases[index].what;
     }
-}
-
-// Realistic names: categories and actions, accents, CJK, "&", "&&", shared beginnings and
-// duplicates, with a few that the format would read otherwise among them.
-std::vector<std::u16string> UsersScripts() {
-    const std::vector<std::u16string> categories = {u"Pitch: ",        u"Beam: ",
-                                                    u"Clef: ",         u"Hairpin: ",
-                                                    u"Tuplet: ",       u"Rests && Spaces: ",
-                                                    u"Articulation: ", u"Cl\u00e9: ",
-                                                    u"\u97f3\u7b26: ", u"",
-                                                    u"Layer &",        u"- "};
-    const std::vector<std::u16string> actions = {u"Transpose Octave Up",
-                                                 u"Transpose Octave Down",
-                                                 u"Transpose",
-                                                 u"Flip Stems",
-                                                 u"Flip",
-                                                 u"Select Region",
-                                                 u"Make Triplet",
-                                                 u"Swap => Flip",
-                                                 u"Up // Down",
-                                                 u"Ench\u00e2n\u00e9 ",
-                                                 u"Sort &Alphabetically",
-                                                 u"Delete...",
-                                                 u"<Untitled>",
-                                                 u"MENUNAME Finder",
-                                                 u"Copy 1 to 2",
-                                                 u"Copy 1 to 2",
-                                                 u" Indented",
-                                                 u"Tempo\rmark",
-                                                 u"Stem Direction: Up",
-                                                 u"Stem Direction"};
-    std::vector<std::u16string> scripts;
-    for (const std::u16string& category : categories) {
-        for (const std::u16string& action : actions)
-            scripts.push_back(category + action);
-    }
-    scripts.push_back(Long(u'L', 1500));
-    return scripts;
 }
 
 // Its shown text, as far as a line can hold it.

@@ -605,9 +605,20 @@ const FileCallFailure kFileCallFailures[] = {
              GetTempFileNameW(WindowsName("Win32TextTests-missing"), FinPIWide(u"klm"), 0, name));
      },
      ERROR_DIRECTORY},
+    {"making a folder in a missing folder",
+     [] { return CreateDirectoryW(WindowsName("Win32TextTests-missing\\new"), nullptr); },
+     ERROR_PATH_NOT_FOUND},
+    {"making a folder below a file",
+     [] { return CreateDirectoryW(WindowsName("Win32TextTests-file.txt\\new"), nullptr); },
+     ERROR_PATH_NOT_FOUND},
+    {"making a folder where a file has its name",
+     [] { return CreateDirectoryW(WindowsName("Win32TextTests-file.txt"), nullptr); },
+     ERROR_ALREADY_EXISTS},
+    {"making a folder that is there", [] { return CreateDirectoryW(WindowsName("."), nullptr); },
+     ERROR_ALREADY_EXISTS},
 };
 
-TEST_F(FileCalls, ReportWhatIsMissing) {
+TEST_F(FileCalls, ReportWhatIsMissingOrAlreadyThere) {
     WriteBytes(kFile, "source");
     for (const FileCallFailure& c : kFileCallFailures) {
         SCOPED_TRACE(c.name);

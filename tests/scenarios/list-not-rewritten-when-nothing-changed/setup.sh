@@ -1,0 +1,4 @@
+# The list as this start would write it, from an earlier start, dated 1 January 2001.
+mkdir "$LOCAL_DIR/KiteLuaMenu"
+cp "$(dirname "$0")/expected-files/local/KiteLuaMenu/KiteLuaMenuScripts.txt" "$LOCAL_DIR/KiteLuaMenu/"
+touch -d '2001-01-01 00:00:00 UTC' "$LOCAL_DIR/KiteLuaMenu/KiteLuaMenuScripts.txt"
