@@ -76,7 +76,7 @@ void Writer::Write() {
         Emit(before_[index + 1], false);
         const size_t end = index + 1 < lines.size() ? lines[index + 1].begin : file_.TextEnd();
         written_.append(bytes_, lines[index].begin, end - lines[index].begin);
-        ++lineNumber_;
+        update_.newLineNumbers.push_back(++lineNumber_);
     }
     Emit(before_[kTextEnd], !lines.empty() && !lines.back().hasLineEnd);
     written_.append(bytes_, file_.TextEnd(), std::string::npos);
@@ -201,6 +201,7 @@ void Refuse(LayoutUpdate& update, const std::string& message) {
     update.added.clear();
     update.newScriptsLine = 0;
     update.closedBlocks.clear();
+    update.newLineNumbers.clear();
 }
 
 std::string UnwritableMessage(const std::vector<std::u16string>& unwritable) {
@@ -215,6 +216,10 @@ std::string UnwritableMessage(const std::vector<std::u16string>& unwritable) {
 }
 
 } // namespace
+
+uint64_t LayoutUpdate::NewLineNumber(uint64_t line) const {
+    return line >= 1 && line <= newLineNumbers.size() ? newLineNumbers[line - 1] : line;
+}
 
 LayoutUpdate UpdateLayout(const std::string& layout, const std::vector<MenuScript>& scripts) {
     LayoutUpdate update;

@@ -44,6 +44,11 @@ struct LayoutUpdate {
     std::vector<std::u16string> unnamed;
     // When refused for the file's encoding: the scripts whose texts it cannot hold.
     std::vector<std::u16string> unwritable;
+
+    // The number in the new file of the file's own line `line`, both from 1.
+    uint64_t NewLineNumber(uint64_t line) const;
+    // The new number of each of the file's own lines, in order; empty when nothing was added.
+    std::vector<uint64_t> newLineNumbers;
 };
 
 // `layout`: the file's bytes. `scripts`: every item of the scripts' menu, as PlaceNewScripts

@@ -469,6 +469,17 @@ TEST_F(LayoutUpdateTest, TheUpdateSaysWhatItAddedWhere) {
     EXPECT_EQ(std::vector<std::u16string>{u"&"}, update.unnamed);
 }
 
+// A report names the file's own lines by their numbers in the new file.
+TEST_F(LayoutUpdateTest, TheFilesOwnLinesAreNumberedAsInTheNewFile) {
+    const LayoutUpdate update = ExpectUpdated(
+        "lines added inside a block and at the end",
+        ">Beams\n\tBeams: Flatten\n<\nClef: Change to Bass\nNo Such Script\n", kScripts);
+    EXPECT_EQ((std::vector<uint64_t>{1, 2, 5, 6, 7}), update.newLineNumbers);
+    EXPECT_EQ(7u, update.NewLineNumber(5));
+    EXPECT_EQ(3u, update.added[0].line);
+    EXPECT_EQ(4u, update.added[1].line);
+}
+
 std::string Nested(int levels, const std::string& inner) {
     std::string layout;
     for (int level = 0; level < levels; ++level)
