@@ -1,19 +1,27 @@
 #include "CheckOptions.h"
 
-const char kCheckUsage[] = "usage: KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] "
-                           "[--language en|es] [--quiet] [--unplaced] [--watch] [--show] [LAYOUT]";
+const char kCheckUsage[] =
+    "usage: KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--propose] "
+    "[--language en|es] [--quiet] [--unplaced] [--watch] [--show] [LAYOUT]";
 
 const char kCheckHelp[] =
-    "usage: KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--language en|es] [--quiet]\n"
-    "                        [--unplaced] [--watch] [--show] [LAYOUT]\n"
+    "usage: KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--propose] [--language "
+    "en|es]\n"
+    "                        [--quiet] [--unplaced] [--watch] [--show] [LAYOUT]\n"
     "\n"
     "Shows what the layout file LAYOUT (KiteLuaMenuLayout.txt if none is given) does to the Lua\n"
     "plug-in's menu: the rearranged menus, then what to fix in the layout (findings) and what is\n"
     "worth knowing (notes).\n"
     "\n"
-    "  --scripts TEMPLATE  the scripts as a template that KiteLuaMenu wrote lists them\n"
-    "                      (KiteLuaMenuTemplate.txt if neither this nor --menu is given)\n"
+    "  --scripts TEMPLATE  the scripts as a template that KiteLuaMenu wrote lists them; without\n"
+    "                      this or --menu, KiteLuaMenuTemplate.txt beside LAYOUT, else the list\n"
+    "                      that KiteLuaMenu writes at each start of Finale,\n"
+    "                      %LOCALAPPDATA%\\KiteLuaMenu\\KiteLuaMenuScripts.txt\n"
     "  --menu MENUFILE     a whole menu bar in the menu-file format instead\n"
+    "  --propose           write a layout that sorts the scripts into submenus to\n"
+    "                      KiteLuaMenuLayout.proposed.txt beside LAYOUT (replacing only an\n"
+    "                      earlier proposal that nobody changed), and check that file\n"
+    "                      (with --show, show it)\n"
     "  --language en|es    KiteLuaMenu's messages in English or Spanish\n"
     "  --quiet             only the findings and notes: no menus, no summary\n"
     "  --unplaced          list the scripts that no line places\n"
@@ -94,6 +102,8 @@ bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& optio
         } else if (arg == "--scripts") {
             ok = TakeMenuSource(args, index, CheckOptions::MenuSource::ScriptsTemplate, options,
                                 error);
+        } else if (arg == "--propose") {
+            options.propose = true;
         } else if (arg == "--language") {
             ok = TakeLanguage(args, index, options, error);
         } else if (arg == "--quiet") {
@@ -106,6 +116,9 @@ bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& optio
             options.show = true;
         } else if (arg == "--test-reports") {
             ok = TakeReportLimit(args, index, options, error);
+        } else if (arg == "--test-local-app-data") {
+            ok = TakeValue(args, index, options.testLocalAppData, error);
+            options.testLocalAppDataGiven = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option " + arg;
             ok = false;
@@ -118,6 +131,10 @@ bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& optio
         }
         if (!ok)
             return false;
+    }
+    if (options.propose && options.watch) {
+        error = "--propose writes one proposal and checks it once: give it without --watch";
+        return false;
     }
     return true;
 }

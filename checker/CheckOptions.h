@@ -1,11 +1,13 @@
 // KiteLuaMenuCheck's command line, the same for both builds:
 //
-//   KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--language en|es] [--quiet]
-//                    [--unplaced] [--watch] [--show] [LAYOUT]
+//   KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--propose] [--language en|es]
+//                    [--quiet] [--unplaced] [--watch] [--show] [LAYOUT]
 //   KiteLuaMenuCheck --help
 //
-// --test-reports N, for the tests alone, ends a watch after N reports and prints the preview
-// window's menu bar as read back from the window after each rebuild.
+// For the tests alone: --test-reports N ends a watch after N reports and prints the preview
+// window's menu bar as read back from the window after each rebuild; --test-local-app-data
+// FOLDER is the checker's LOCALAPPDATA, or none when FOLDER is empty, since Wine gives every
+// program the one of its prefix.
 #pragma once
 
 #include <string>
@@ -15,9 +17,12 @@ struct CheckOptions {
     enum class MenuSource { MenuFile, ScriptsTemplate };
 
     MenuSource menuSource = MenuSource::ScriptsTemplate;
-    // Without --menu or --scripts: a template saved under this name in the current folder.
-    std::string menuPath = "KiteLuaMenuTemplate.txt";
+    // Without --menu or --scripts the scripts are found beside the layout or in the list that
+    // the plug-in writes (ScriptsSource).
+    std::string menuPath;
     bool menuPathGiven = false;
+    // Write a proposed layout beside the layout, then check it.
+    bool propose = false;
     bool spanish = false;
     // Only the findings and notes: neither the menus nor the summary.
     bool quiet = false;
@@ -30,6 +35,8 @@ struct CheckOptions {
     bool show = false;
     // 0: no limit.
     unsigned testReports = 0;
+    bool testLocalAppDataGiven = false;
+    std::string testLocalAppData;
     // Print the usage and what each option does, and check nothing.
     bool help = false;
 };

@@ -3,22 +3,33 @@
 // template lists, runs the plug-in's own layout interpreter on it, prints the rearranged menus
 // and then every line that did nothing or did something other than it seems to say (findings),
 // and what is worth knowing about the layout (notes).
+// Without --menu or --scripts it finds the scripts itself (ScriptsSource). --propose first
+// writes a proposed layout beside the layout and then checks that.
 // Exit status: 0 without findings, 1 with findings, 2 when the input cannot be used; notes do
 // not count.
 // --watch checks again on each change of the files, --show shows the rearranged menu bar in a
 // window (WatchLoop, PreviewWindow).
 
+#include "BesideLayout.h"
 #include "CheckOptions.h"
 #include "CheckReport.h"
 #include "CheckWindow.h"
 #include "CheckerPlatform.h"
+#include "FinPIMenuUtil.h"
+#include "HostState.h"
+#include "KiteLuaMenu.h"
 #include "LayoutText.h"
 #include "MenuBar.h"
 #include "MenuFile.h"
 #include "MenuText.h"
 #include "PreviewWindow.h"
+#include "ProposalFile.h"
+#include "ProposalText.h"
 #include "RunLayoutCheck.h"
+#include "ScriptsSource.h"
 #include "ScriptsTemplate.h"
+#include "StaleScripts.h"
+#include "StringIds.h"
 #include "WatchLoop.h"
 
 #include <cstdio>
@@ -114,29 +125,26 @@ void NoteAnsiLines(const std::string& path, const std::string& lines, CheckRepor
 
 // A template is read as a layout is: the lines that KiteLuaMenu wrote, however an editor saved
 // them again.
-bool ReadTemplate(const CheckOptions& options, std::vector<MenuFileLine>& items, std::string& error,
+bool ReadTemplate(const ScriptsSource& source, std::vector<MenuFileLine>& items, std::string& error,
                   CheckReport& report) {
     LayoutText text = {LayoutEncoding::Unmarked, std::string()};
-    if (!ReadLayoutText(CheckerPlatform::TextFilePath(options.menuPath).GetText(), text)) {
-        error = options.menuPathGiven
-                    ? options.menuPath + ": cannot read the template"
-                    : "no menu to check the layout against: give --menu MENUFILE or --scripts "
-                      "TEMPLATE, or save a template that KiteLuaMenu wrote as " +
-                          options.menuPath + " here";
+    if (!ReadLayoutText(CheckerPlatform::TextFilePath(source.path).GetText(), text)) {
+        error = source.name + ": cannot read the template";
         return false;
     }
     if (text.encoding == LayoutEncoding::Utf16WithoutMark) {
-        error = options.menuPath + ": " + kUtf16WithoutMark + ": " + kSaveAsUtf8OrUnicode;
+        error = source.name + ": " + kUtf16WithoutMark + ": " + kSaveAsUtf8OrUnicode;
         return false;
     }
     std::istringstream lines(text.lines);
     int line = 0;
     std::string fault;
     if (!ReadScriptsTemplate(lines, items, line, fault)) {
-        error = At(options.menuPath, line) + ": " + fault;
+        error = At(source.name, line) + ": " + fault;
         return false;
     }
-    NoteAnsiLines(options.menuPath, text.lines, report);
+    NoteAnsiLines(source.name, text.lines, report);
+    NoteStaleScripts(source, text.lines, items, report);
     return true;
 }
 
@@ -180,11 +188,11 @@ bool ShowInPreview(HWND window, const CheckOptions& options) {
 }
 
 // The menu bar to check the layout against, as the lines of a menu file.
-bool ReadMenuSource(const CheckOptions& options, std::vector<MenuFileLine>& items,
+bool ReadMenuSource(const ScriptsSource& source, std::vector<MenuFileLine>& items,
                     std::string& error, CheckReport& report) {
-    if (options.menuSource == CheckOptions::MenuSource::MenuFile)
-        return ReadMenuFile(options.menuPath, items, error);
-    return ReadTemplate(options, items, error, report);
+    if (source.kind == CheckOptions::MenuSource::MenuFile)
+        return ReadMenuFile(source.path, items, error);
+    return ReadTemplate(source, items, error, report);
 }
 
 bool ReadLayout(const CheckOptions& options, LayoutText& layout, std::string& error,
@@ -198,12 +206,12 @@ bool ReadLayout(const CheckOptions& options, LayoutText& layout, std::string& er
 }
 
 // The check's own window, carrying the menu bar of `items`; null with what failed in `error`.
-HWND MakeCheckWindow(const CheckOptions& options, const std::vector<MenuFileLine>& items,
+HWND MakeCheckWindow(const ScriptsSource& source, const std::vector<MenuFileLine>& items,
                      std::string& error) {
     int failedLine = 0;
     const HMENU bar = BuildMenuBar(items, failedLine);
     if (!bar) {
-        error = At(options.menuPath, failedLine) + ": the platform refused to make this item";
+        error = At(source.name, failedLine) + ": the platform refused to make this item";
         return nullptr;
     }
     const HWND window = WindowWithMenuBar(bar, CheckerPlatform::CreateHostWindow,
@@ -213,34 +221,51 @@ HWND MakeCheckWindow(const CheckOptions& options, const std::vector<MenuFileLine
     return window;
 }
 
-void PrintReport(const CheckOptions& options, const std::string& tree, const CheckReport& report) {
+// `written`: what --propose wrote, said even when quiet.
+void PrintReport(const CheckOptions& options, const ScriptsSource& source,
+                 const std::string& written, const std::string& tree, const CheckReport& report) {
     if (options.quiet) {
-        Write(stdout, report.Text());
+        Write(stdout, written + report.Text());
         return;
     }
+    std::string heading = ScriptsSourceLine(source) + written;
+    if (!heading.empty())
+        heading += "\n";
     const std::string menus = tree.empty() ? "No menu was organised.\n" : tree;
-    Write(stdout, menus + "\n" + report.Text() + report.Summary());
+    Write(stdout, heading + menus + "\n" + report.Text() + report.Summary());
+}
+
+// The scripts to check against, read into `items`; false with what failed in `error`.
+bool ReadScripts(const CheckOptions& options, ScriptsSource& source,
+                 std::vector<MenuFileLine>& items, std::string& error, CheckReport& report) {
+    source = FindScriptsSource(options);
+    if (source.found == ScriptsSource::Found::Nowhere) {
+        error = NoScriptsMessage(options);
+        return false;
+    }
+    return ReadMenuSource(source, items, error, report);
 }
 
 // One check: the menu bar and the layout read, the layout run on the bar, the report printed
 // and, with --show, the rearranged bar moved to the preview window.
-int Run(const CheckOptions& options) {
+int Run(const CheckOptions& options, const std::string& written = std::string()) {
     CheckerPlatform::SetLanguage(options.spanish);
     CheckReport report;
+    ScriptsSource source;
     std::vector<MenuFileLine> items;
     LayoutText layout;
     std::string error;
-    if (!ReadMenuSource(options, items, error, report) ||
+    if (!ReadScripts(options, source, items, error, report) ||
         !ReadLayout(options, layout, error, report))
         return Fail(error);
-    const HWND window = MakeCheckWindow(options, items, error);
+    const HWND window = MakeCheckWindow(source, items, error);
     if (!window)
         return Fail(error);
 
     std::istringstream lines(layout.lines);
     const std::string tree =
         RunLayoutCheck(window, lines, options.layoutPath, options.listUnplaced, report);
-    PrintReport(options, tree, report);
+    PrintReport(options, source, written, tree, report);
     const bool shown = !options.show || ShowInPreview(window, options);
     CheckerPlatform::DestroyHostWindow(window);
     if (!shown)
@@ -248,17 +273,71 @@ int Run(const CheckOptions& options) {
     return report.Count(CheckReport::Kind::Finding) == 0 ? 0 : 1;
 }
 
+// The proposal for the Lua plug-in's menu of the bar that `items` describe; false when the bar
+// has none.
+bool ProposeFor(const ScriptsSource& source, const std::vector<MenuFileLine>& items,
+                ProposedLayout& proposal, std::string& error) {
+    const HWND window = MakeCheckWindow(source, items, error);
+    if (!window)
+        return false;
+    HostState::hostWindow = window;
+    FinPIMenuUtil::ForgetRememberedTopMenu();
+    FinPIVarStringUtf16 name(IDS_MENU_NAME);
+    const HMENU menu = KiteLuaMenu::FindScriptMenu(name);
+    if (menu)
+        proposal = ProposeLayoutFile(menu, name);
+    else
+        error = source.name + ": no menu of the Lua plug-in to propose a layout for: no item "
+                              "from the bar's sixth menu on begins with \"Kite Lua\" or "
+                              "\"Tern Lua\"";
+    CheckerPlatform::DestroyHostWindow(window);
+    return menu != nullptr;
+}
+
+std::string WrittenLine(const std::string& path, const ProposalWritten& written,
+                        const ProposedLayout& proposal) {
+    const std::string what = "a proposed layout of " + std::to_string(proposal.scripts) +
+                             (proposal.scripts == 1 ? " script in " : " scripts in ") +
+                             std::to_string(proposal.submenus) +
+                             (proposal.submenus == 1 ? " submenu" : " submenus");
+    const std::string done = written.replaced
+                                 ? "Replaced the earlier proposal " + path + " with " + what
+                                 : "Wrote " + path + ", " + what;
+    return done + "; to use it, rename it to KiteLuaMenuLayout.txt.\n";
+}
+
+// --propose: the scripts found as for a check, the proposal written beside the layout, and the
+// proposal checked as a layout is.
+int Propose(const CheckOptions& options) {
+    CheckerPlatform::SetLanguage(options.spanish);
+    CheckReport report;
+    ScriptsSource source;
+    std::vector<MenuFileLine> items;
+    std::string error;
+    ProposedLayout proposal;
+    if (!ReadScripts(options, source, items, error, report) ||
+        !ProposeFor(source, items, proposal, error))
+        return Fail(error);
+    CheckOptions check = options;
+    check.layoutPath = BesideLayout(options.layoutPath, kProposalName);
+    const ProposalWritten written = WriteProposal(check.layoutPath, proposal.text);
+    if (!written.written)
+        return Fail(written.error);
+    return Run(check, WrittenLine(check.layoutPath, written, proposal));
+}
+
 // A watch or a preview ends by the user's hand, so no key is waited for then.
 int RunAsAsked(const CheckOptions& options) {
     if (options.show && !PreviewWindow::Available())
         return Fail("--show needs the Windows build: this one checks on a simulated Windows, "
                     "which draws no menus");
+    const auto once = [&options] { return options.propose ? Propose(options) : Run(options); };
     if (!options.watch && !options.show) {
-        const int status = Run(options);
+        const int status = once();
         CheckerPlatform::Finish();
         return status;
     }
-    const int status = WatchLoop(options, [&options] { return Run(options); });
+    const int status = WatchLoop(options, once);
     PreviewWindow::Close();
     return status;
 }
@@ -280,5 +359,7 @@ int main(int argc, char** argv) {
         CheckerPlatform::Finish();
         return 0;
     }
+    if (options.testLocalAppDataGiven)
+        CheckerPlatform::SetLocalAppData(options.testLocalAppData);
     return RunAsAsked(options);
 }

@@ -34,6 +34,23 @@ void DestroyHostWindow(HWND window);
 FinPIVarStringUtf16 TextFilePath(const std::string& argument);
 // The bytes of a file named on the command line; false if it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& content);
+// A path that the platform gives (UTF-16, as Windows writes it) in the form of a path named on
+// the command line, for the functions here; empty when it names no file of this machine.
+std::string ArgumentPath(const unsigned short* platformPath);
+
+struct LocalTime {
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+};
+// When a file named on the command line was last written, in local time as it was on that day
+// (summer time included); false when the file is not there.
+bool LocalWriteTime(const std::string& path, LocalTime& time);
+// The LOCALAPPDATA that the plug-in's own functions read in this process: `folder`, or none
+// when it is empty. The simulation also takes a path of this machine ("/a/b") as Wine shows it.
+void SetLocalAppData(const std::string& folder);
 // Started by a double-click on Windows, with a console window of its own: waits for a key, so
 // that the window stays open to be read.
 void Finish();

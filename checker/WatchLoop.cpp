@@ -1,7 +1,9 @@
 #include "WatchLoop.h"
 
+#include "BesideLayout.h"
 #include "CheckerPlatform.h"
 #include "FileSettle.h"
+#include "ScriptsSource.h"
 
 #include <cstdio>
 #include <ctime>
@@ -21,10 +23,19 @@ std::string TimeOfDay() {
     return text;
 }
 
+// The layout and the scripts' file, or, while none is found, the two places where it may come.
+std::string WatchedNames(const CheckOptions& options) {
+    const ScriptsSource source = FindScriptsSource(options);
+    if (source.found == ScriptsSource::Found::Nowhere)
+        return options.layoutPath + ", " + BesideLayout(options.layoutPath, kTemplateName) +
+               " and " + kScriptsListName;
+    if (source.name == options.layoutPath)
+        return options.layoutPath;
+    return options.layoutPath + " and " + source.name;
+}
+
 std::string ClockLine(const CheckOptions& options) {
-    std::string line = "Checked at " + TimeOfDay() + "; watching " + options.layoutPath;
-    if (options.menuPath != options.layoutPath)
-        line += " and " + options.menuPath;
+    std::string line = "Checked at " + TimeOfDay() + "; watching " + WatchedNames(options);
     line += " for changes (";
     line += options.show ? "close the window or press Ctrl+C to end" : "Ctrl+C ends";
     return line + ").\n";
@@ -37,7 +48,9 @@ void Write(const std::string& text) {
 } // namespace
 
 int WatchLoop(const CheckOptions& options, const std::function<int()>& report) {
-    FileSettle files({options.layoutPath, options.menuPath}, CheckerPlatform::StampFile);
+    std::vector<std::string> watched = ScriptsPaths(options);
+    watched.insert(watched.begin(), options.layoutPath);
+    FileSettle files(watched, CheckerPlatform::StampFile);
     unsigned reports = 0;
     int status = 0;
     const auto reportOnce = [&] {

@@ -16,5 +16,10 @@
 #define IDS_HINT_MENUNAME 29411
 #define IDS_ALTERNATIVE_MENU_NAME 29412
 #define IDS_FILE_IN_USE 29413
+// The checker's proposed layout: what the file is, when it is replaced, and the title of the
+// submenu of the scripts that share nothing with others.
+#define IDS_PROPOSAL_WHAT 29414
+#define IDS_PROPOSAL_KEPT 29415
+#define IDS_PROPOSAL_OTHER 29416
 
 #include "KiteLuaMenuVersion.h"

@@ -7,7 +7,9 @@ display=99
 while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do
     display=$((display + 1))
 done
-Xvfb ":${display}" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
+# A white screen behind the windows (-wr), so that a picture of menus that reach beyond their
+# window (scripts/screenshot.sh) shows them on white.
+Xvfb ":${display}" -nolisten tcp -wr -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do

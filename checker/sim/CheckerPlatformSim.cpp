@@ -1,6 +1,7 @@
 // The checker on the simulated Windows: a module of its own carries the string table, and
-// paths of this machine are handed to the C runtime as Wine shows them. Watching uses this
-// machine's own files, clock and signals.
+// paths of this machine are handed to the C runtime as Wine shows them. The simulated process
+// gets this process's LOCALAPPDATA, so that the scripts list is looked for where this machine
+// says. Watching and file times use this machine's own files, clock and signals.
 #include "CheckerPlatform.h"
 
 #include "HostState.h"
@@ -8,6 +9,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,6 +49,8 @@ bool Opens(const std::string& path) {
 void Start() {
     SimWin::Reset();
     HostState::moduleHandle = SimWin::RegisterModule(u"C:\\KiteLuaMenu\\KiteLuaMenuCheck.exe");
+    if (const char* const localAppData = std::getenv("LOCALAPPDATA"))
+        SetLocalAppData(localAppData);
 }
 
 void Write(std::FILE* stream, const std::string& text) {
@@ -80,6 +84,30 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
     std::ifstream file(path, std::ios::binary);
     content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     return file.is_open() && !file.bad();
+}
+
+std::string ArgumentPath(const unsigned short* platformPath) {
+    return SimWin::HostPath(FinPIChars(platformPath));
+}
+
+bool LocalWriteTime(const std::string& path, LocalTime& time) {
+    struct stat status;
+    std::tm local;
+    if (stat(path.c_str(), &status) != 0 || !localtime_r(&status.st_mtime, &local))
+        return false;
+    time = LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                     local.tm_min};
+    return true;
+}
+
+void SetLocalAppData(const std::string& folder) {
+    if (folder.empty()) {
+        SetEnvironmentVariableW(FinPIWide(u"LOCALAPPDATA"), nullptr);
+        return;
+    }
+    const std::string windows = folder[0] == '/' ? SimWin::WindowsPath(folder) : folder;
+    const FinPIVarStringUtf16 value(windows.c_str());
+    SetEnvironmentVariableW(FinPIWide(u"LOCALAPPDATA"), FinPIWide(value.GetText()));
 }
 
 void Finish() {}

@@ -164,6 +164,28 @@ std::vector<std::string> Arguments(int, char**) {
     return arguments;
 }
 
+std::string ArgumentPath(const unsigned short* platformPath) {
+    return FinPIVarStringUtf16(platformPath).ToUtf8().GetText();
+}
+
+// FileTimeToLocalFileTime would apply today's offset from UTC, an hour off for a file of the
+// other half of the year; SystemTimeToTzSpecificLocalTime applies the one of the file's day.
+bool LocalWriteTime(const std::string& path, LocalTime& time) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    SYSTEMTIME utc;
+    SYSTEMTIME local;
+    if (!GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &data) ||
+        !FileTimeToSystemTime(&data.ftLastWriteTime, &utc) ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
+        return false;
+    time = LocalTime{local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute};
+    return true;
+}
+
+void SetLocalAppData(const std::string& folder) {
+    SetEnvironmentVariableW(L"LOCALAPPDATA", folder.empty() ? nullptr : WidePath(folder).c_str());
+}
+
 // A console of its own lists this process alone.
 void Finish() {
     DWORD processes[2];

@@ -6,13 +6,27 @@
 #   run.sh native  build/native/KiteLuaMenuCheck       [NAME-GLOB]
 #   run.sh windows build/windows/KiteLuaMenuCheck.exe  [NAME-GLOB]   (runs it with wine; needs DISPLAY)
 #
-# A scenario is a folder here. Its files, but for those named expected-* and args, are copied
-# into an empty folder together with examples/ (the repository's bundled examples), where the
-# checker runs with the arguments in args (one line, shell words). Without args it runs as
+# A scenario is a folder here. Its files and folders, but for those named expected-*, args and
+# the others below, are copied into an empty folder together with examples/ (the repository's
+# bundled examples), where the checker runs with the arguments in args (one line, shell words).
+# Without args it runs as
 #   --menu menu.txt layout.txt        or        --scripts scripts.txt layout.txt
 # whichever file the scenario has; a scenario with neither gets menu.txt, the one beside this
 # script, which most scenarios share. Optional expected-stdout and expected-stderr (default
 # empty), optional expected-exit (default 0).
+#
+# Every run has a LOCALAPPDATA of its own, {LOCAL}, given to the checker by
+# --test-local-app-data (Wine gives every program the one of its prefix): a folder that holds
+# what the scenario's folder local/ holds, where the checker finds the scripts list as
+# local/KiteLuaMenu/KiteLuaMenuScripts.txt. Optional local-app-data: the checker's LOCALAPPDATA on
+# one line instead ({LOCAL} stands for that folder; an empty file for none). Optional file-times:
+# lines "FILE WHEN" that give a file (local/... for one in {LOCAL}) its last-write time, as
+# touch -d reads WHEN; the checker runs in the time zone Europe/Madrid, and without file-times
+# the date and time in "which Finale wrote on YYYY-MM-DD at HH:MM" are compared as those
+# letters. Optional setup.sh, run in the folder before the checker with FIXTURES (tests/fixtures)
+# and LOCAL_DIR set. Optional expected-files/: files that must be there afterwards with these
+# bytes (local/... in {LOCAL}); optional absent-files: names that must not be there. No run may
+# leave a temporary file (klm*.tmp).
 #
 # A scenario of the watching checker has a file named steps in place of args: bash lines run in
 # that folder, with
@@ -27,12 +41,46 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scenario-runner.sh"
 scenario_arguments CHECKER "$@"
 examples=$(cd "$here/../../examples" && pwd)
+fixtures=$(cd "$here/../fixtures" && pwd)
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/klm-checker.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 
-# The time a watching checker gives each report.
-without_clock() { sed -E 's/^Checked at [0-9]{2}:[0-9]{2}:[0-9]{2};/Checked at HH:MM:SS;/' "$1"; }
+# The time a watching checker gives each report, and the last-write time of a scripts file,
+# unless the scenario set it.
+without_clock() { # FILE SCENARIO-DIR
+    local written='s/, which Finale wrote on [0-9]{4}-[0-9]{2}-[0-9]{2} at [0-9]{2}:[0-9]{2}\./, which Finale wrote on YYYY-MM-DD at HH:MM./'
+    [[ -f $2/file-times ]] && written=
+    sed -E -e 's/^Checked at [0-9]{2}:[0-9]{2}:[0-9]{2};/Checked at HH:MM:SS;/' -e "$written" "$1"
+}
+
+# The time zone of the runs, for the scenarios that set a file's time: one with summer time.
+export TZ=Europe/Madrid
+
+# Wine's convention for this machine's paths: /a/b is Z:\a\b.
+windows_path() {
+    local path="Z:$1"
+    printf '%s' "${path//\//\\}"
+}
+
+# The checker's LOCALAPPDATA as the build's checker takes it.
+local_app_data_option() { # SCENARIO-DIR LOCAL-DIR
+    local value=$2
+    if [[ -f $1/local-app-data ]]; then
+        value=$(<"$1/local-app-data")
+        value=${value//\{LOCAL\}/$2}
+    fi
+    [[ $build == windows && $value == /* ]] && value=$(windows_path "$value")
+    printf '%s' "$value"
+}
+
+# A file of expected-files/, absent-files or file-times in the folder it names.
+work_file() { # RELATIVE
+    case $1 in
+    local/*) printf '%s' "$appdata/${1#local/}" ;;
+    *) printf '%s' "$run/$1" ;;
+    esac
+}
 
 # Each wait ends after at most a minute, so that a checker that never reports fails the
 # scenario instead of hanging it.
@@ -40,7 +88,8 @@ without_clock() { sed -E 's/^Checked at [0-9]{2}:[0-9]{2}:[0-9]{2};/Checked at H
 run_steps() { # SCENARIO-DIR WORK-DIR
     local checker_pid='' output=$2
     start() {
-        "${program_command[@]}" "$@" >"$output/stdout" 2>"$output/stderr" &
+        "${program_command[@]}" --test-local-app-data "$local_option" "$@" >"$output/stdout" \
+            2>"$output/stderr" &
         checker_pid=$!
     }
     reports_at_least() { [[ $(grep -c '^Checked at ' "$output/stdout") -ge $1 ]]; }
@@ -75,18 +124,68 @@ default_args() { # SCENARIO-DIR
     fi
 }
 
+# The files as the scenario expects them afterwards; prints what differs.
+check_files() { # SCENARIO-DIR
+    local ok=0 expected relative actual
+    if [[ -d $1/expected-files ]]; then
+        while IFS= read -r -d '' expected; do
+            relative=${expected#"$1/expected-files/"}
+            actual=$(work_file "$relative")
+            if [[ ! -f $actual ]]; then
+                echo "    missing file: $relative"
+                ok=1
+            elif ! cmp -s "$expected" "$actual"; then
+                echo "    file differs: $relative"
+                compare "$relative" "$expected" "$actual"
+                ok=1
+            fi
+        done < <(find "$1/expected-files" -type f -print0 | sort -z)
+    fi
+    if [[ -f $1/absent-files ]]; then
+        while IFS= read -r relative; do
+            [[ -z $relative ]] && continue
+            if [[ -e $(work_file "$relative") ]]; then
+                echo "    file should not exist: $relative"
+                ok=1
+            fi
+        done <"$1/absent-files"
+    fi
+    local left
+    left=$(find "$run" "$appdata" -name 'klm*.tmp')
+    if [[ -n $left ]]; then
+        echo "    temporary files left: $left"
+        ok=1
+    fi
+    return $ok
+}
+
 check_scenario() { # SCENARIO-DIR WORK-DIR
-    local scenario=$1 work=$2 run="$2/run"
-    mkdir -p "$run"
+    local scenario=$1 work=$2 run="$2/run" appdata="$2/local"
+    mkdir -p "$run" "$appdata"
     cp -r "$examples" "$run/examples"
     local file
     for file in "$scenario"/*; do
         case $(basename "$file") in
-        expected-* | args | steps | only-on) ;;
-        *) cp "$file" "$run/" ;;
+        expected-* | absent-files | args | steps | only-on | local-app-data | file-times | setup.sh) ;;
+        local) cp -r "$file/." "$appdata/" ;;
+        *) cp -r "$file" "$run/" ;;
         esac
     done
     [[ -f $run/menu.txt || -f $run/scripts.txt ]] || cp "$here/menu.txt" "$run/"
+    if [[ -f $scenario/setup.sh ]] &&
+        ! (cd "$run" && FIXTURES="$fixtures" LOCAL_DIR="$appdata" bash "$scenario/setup.sh"); then
+        echo "    setup.sh failed"
+        return 1
+    fi
+    if [[ -f $scenario/file-times ]]; then
+        local name when
+        while read -r name when; do
+            [[ -z $name ]] && continue
+            touch -d "$when" "$(work_file "$name")"
+        done <"$scenario/file-times"
+    fi
+    local local_option
+    local_option=$(local_app_data_option "$scenario" "$appdata")
 
     local status
     if [[ -f $scenario/steps ]]; then
@@ -100,7 +199,8 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
             line=$(default_args "$scenario")
         fi
         eval "args=($line)"
-        (cd "$run" && run_program "${args[@]}" >"$work/stdout" 2>"$work/stderr")
+        (cd "$run" && run_program --test-local-app-data "$local_option" "${args[@]}" \
+            >"$work/stdout" 2>"$work/stderr")
         status=$?
     fi
 
@@ -112,9 +212,10 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     fi
     local expected_stdout=/dev/null expected_stderr=/dev/null
     [[ -f $scenario/expected-stdout ]] && expected_stdout=$scenario/expected-stdout
-    compare stdout "$expected_stdout" <(without_clock "$work/stdout") || ok=1
+    compare stdout "$expected_stdout" <(without_clock "$work/stdout" "$scenario") || ok=1
     [[ -f $scenario/expected-stderr ]] && expected_stderr=$scenario/expected-stderr
     compare stderr "$expected_stderr" <(without_wine_notices "$work/stderr") || ok=1
+    check_files "$scenario" || ok=1
     return $ok
 }
 

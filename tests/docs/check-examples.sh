@@ -16,7 +16,8 @@
 #   show (the guide shows its tabs as four spaces, and no line's trailing spaces).
 # - The guide: the rearranged layout that it shows has no findings against that template, and
 #   makes the menu it describes; the checker's usage is the one --help prints. Its checker
-#   examples are what the checker prints where a user runs it: in a folder with a template
+#   examples are what the checker prints where a user runs it (the day and time that its first
+#   line gives are compared as YYYY-MM-DD and HH:MM): in a folder with a template
 #   written from examples/FinaleMenu.txt saved as KiteLuaMenuTemplate.txt, and a layout saved as
 #   KiteLuaMenuLayout.txt. The menus it shows are those of examples/KiteLuaMenuLayout.txt, and so
 #   is the line that a watching checker ends its report with, which the guide wraps; the
@@ -96,6 +97,10 @@ matches() { # EXPECTED ACTUAL
 }
 
 without_clock() { sed -E 's/^Checked at [0-9]{2}:[0-9]{2}:[0-9]{2};/Checked at HH:MM:SS;/'; }
+# The day and time that the first line of a report says the scripts file was written.
+without_written_date() {
+    sed -E 's/, which Finale wrote on [0-9]{4}-[0-9]{2}-[0-9]{2} at [0-9]{2}:[0-9]{2}\./, which Finale wrote on YYYY-MM-DD at HH:MM./'
+}
 # Whitespace runs as one space, none at either end.
 squeezed() { tr -s ' \n' '  ' | sed -E 's/^ //; s/ $//'; }
 
@@ -211,8 +216,9 @@ user_folder() { # NAME LAYOUT
 user_folder user KiteLuaMenuLayout.txt
 user_folder slips KiteLuaMenuLayout-with-slips.txt
 
-(cd "$work/user" && "${checker[@]}") >"$work/printed"
-if block "$guide" 4 '    menu bar > ' >"$work/shown" && matches "$work/shown" "$work/printed"; then
+(cd "$work/user" && "${checker[@]}") | without_written_date >"$work/printed"
+if block "$guide" 4 '    Scripts from ' | without_written_date >"$work/shown" &&
+    matches "$work/shown" "$work/printed"; then
     pass "guide: the menus shown are what the checker prints"
 else
     fail "guide: the menus shown are not what the checker prints"

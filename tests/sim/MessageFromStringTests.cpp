@@ -66,7 +66,7 @@ TEST_F(MessageFromString, ShowsSpanishTextsWithTheSameCaption) {
 }
 
 TEST_F(MessageFromString, AnIdentifierWithoutTextShowsAnEmptyBox) {
-    FinPIUtil::MessageFromString(owner_, MB_OK, IDS_FILE_IN_USE + 1);
+    FinPIUtil::MessageFromString(owner_, MB_OK, IDS_PROPOSAL_OTHER + 1);
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, u"");
     EXPECT_EQ(boxes_[0].caption, u"Finale");

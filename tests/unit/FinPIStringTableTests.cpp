@@ -41,7 +41,7 @@ TEST_F(FinPIStringTable, SpanishTextsReachTheNarrowClassAsUtf8) {
 }
 
 TEST_F(FinPIStringTable, AnIdentifierWithoutTextLoadsAsOneTerminator) {
-    for (const int id : {IDS_FILE_IN_USE + 1, 1}) {
+    for (const int id : {IDS_PROPOSAL_OTHER + 1, 1}) {
         const FinPIVarStringUtf16 wide(id);
         EXPECT_EQ(Text(wide), u"") << id;
         EXPECT_EQ(wide.GetLength(), 2u) << id;
@@ -82,7 +82,7 @@ TEST_F(FinPIStringTable, SpanishFormatsKeepUtf8Arguments) {
 }
 
 TEST_F(FinPIStringTable, AFormatWithoutTextGivesTheEmptyText) {
-    EXPECT_EQ(Text(FinPIVarStringUtf16::FormatFromString(IDS_FILE_IN_USE + 1, "unused")), u"");
+    EXPECT_EQ(Text(FinPIVarStringUtf16::FormatFromString(IDS_PROPOSAL_OTHER + 1, "unused")), u"");
 }
 
 } // namespace

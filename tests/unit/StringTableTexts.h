@@ -42,6 +42,11 @@ const Entry kEntries[] = {
      u"Error: %s (%d)\nKiteLuaMenu no pudo crear el archivo %s."},
     {LANG_ENGLISH, IDS_FILE_IN_USE, u"The file is in use by another program"},
     {LANG_SPANISH, IDS_FILE_IN_USE, u"Otro programa est\u00E1 usando el archivo"},
+    {LANG_ENGLISH, IDS_PROPOSAL_OTHER, u"Other"},
+    {LANG_SPANISH, IDS_PROPOSAL_OTHER, u"Otros"},
+    {LANG_SPANISH, IDS_PROPOSAL_WHAT,
+     u"Una composici\u00F3n de men\u00FAs que KiteLuaMenuCheck propone para sus scripts. Para "
+     u"usarla, cambie el nombre de este archivo a KiteLuaMenuLayout.txt."},
 };
 
 } // namespace StringTableTexts

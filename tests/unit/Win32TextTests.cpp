@@ -320,7 +320,7 @@ TEST_F(StringTable, CutsTheTextToTheCapacityLessOne) {
 }
 
 TEST_F(StringTable, AMissingIdInAnExistingBundleIsTheEmptyText) {
-    EXPECT_EQ(Load(IDS_FILE_IN_USE + 1, 64), 0);
+    EXPECT_EQ(Load(IDS_PROPOSAL_OTHER + 1, 64), 0);
     EXPECT_EQ(buffer_[0], 0);
     EXPECT_EQ(buffer_[1], kUntouchedUnit);
     EXPECT_EQ(error_, kUntouchedError);

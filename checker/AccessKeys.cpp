@@ -1,0 +1,64 @@
+#include "AccessKeys.h"
+
+#include "WordFolding.h"
+
+namespace {
+
+bool IsWordStart(const std::u16string& title, size_t position) {
+    return position == 0 || !WordFolding::IsWordUnit(title[position - 1]);
+}
+
+// A combining accent is no key of its own.
+bool CanBeKey(char16_t unit) {
+    return WordFolding::IsWordUnit(unit) && !(unit >= 0x0300 && unit <= 0x036F);
+}
+
+size_t FreeUnit(const std::u16string& title, const std::u16string& taken, bool wordStarts) {
+    for (size_t position = 0; position < title.size(); ++position) {
+        const char16_t unit = title[position];
+        if (!CanBeKey(unit) || IsWordStart(title, position) != wordStarts)
+            continue;
+        if (taken.find(WordFolding::LowerUnit(unit)) == std::u16string::npos)
+            return position;
+    }
+    return std::u16string::npos;
+}
+
+} // namespace
+
+std::vector<size_t> ChooseAccessKeys(const std::vector<std::u16string>& titles,
+                                     std::u16string taken) {
+    std::vector<size_t> keys;
+    for (const std::u16string& title : titles) {
+        size_t key = FreeUnit(title, taken, true);
+        if (key == std::u16string::npos)
+            key = FreeUnit(title, taken, false);
+        if (key != std::u16string::npos)
+            taken += WordFolding::LowerUnit(title[key]);
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+std::u16string MarkedTitle(const std::u16string& title, size_t accessKey) {
+    std::u16string marked;
+    for (size_t position = 0; position < title.size(); ++position) {
+        if (position == accessKey)
+            marked += u'&';
+        marked += title[position];
+        if (title[position] == u'&')
+            marked += u'&';
+    }
+    return marked;
+}
+
+char16_t MarkedAccessKey(const std::u16string& menuText) {
+    for (size_t position = 0; position + 1 < menuText.size(); ++position) {
+        if (menuText[position] != u'&')
+            continue;
+        if (menuText[position + 1] != u'&')
+            return WordFolding::LowerUnit(menuText[position + 1]);
+        ++position;
+    }
+    return 0;
+}

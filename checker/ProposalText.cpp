@@ -1,0 +1,106 @@
+#include "ProposalText.h"
+
+#include "KiteLuaMenu.h"
+#include "LayoutProposal.h"
+#include "LongerTextsFirst.h"
+#include "MenuText.h"
+#include "ProposalMark.h"
+#include "ScriptLine.h"
+#include "StringIds.h"
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const std::u16string& text) {
+    return FinPIVarStringUtf16(FinPIUnits(text.c_str())).ToUtf8().GetText();
+}
+
+std::string Comment(UINT id) {
+    return std::string("// ") + FinPIVarString(id).GetText() + "\n";
+}
+
+// The lines of the template before its first blank one, but its first, which says what wrote
+// it, and that blank line; and its last line, the Lua plug-in's own command.
+void TemplateParts(const std::string& templateText, std::string& header, std::string& ownCommand) {
+    std::istringstream lines(templateText);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        header += line + "\n";
+        if (line.empty())
+            break;
+    }
+    while (std::getline(lines, line))
+        ownCommand = line;
+}
+
+// As the template lists them: the items in menu order, but for submenus and the plug-in's own
+// command, and for those that show no text (a separator among them), which no line can name.
+std::vector<std::u16string> Scripts(HMENU menu, const std::u16string& ownItem) {
+    std::vector<std::u16string> scripts;
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        if (GetSubMenu(menu, position))
+            continue;
+        const std::u16string text = MenuText::ItemText(menu, position);
+        if (text != ownItem && !MenuText::WithoutMnemonics(text).empty())
+            scripts.push_back(text);
+    }
+    return scripts;
+}
+
+std::vector<std::u16string> SearchOrder(HMENU menu) {
+    std::vector<std::u16string> texts;
+    for (const MenuText::Command& command : MenuText::Commands(menu))
+        texts.push_back(command.text);
+    return texts;
+}
+
+class BlockWriter {
+public:
+    explicit BlockWriter(ProposedLayout& layout) : layout_(layout) {}
+
+    void Submenu(const ProposedSubmenu& menu, size_t depth) {
+        const std::string indent(depth, '\t');
+        layout_.text += indent + ">" + Utf8(menu.title) + "\n";
+        ++layout_.submenus;
+        for (const ProposedSubmenu& submenu : menu.submenus)
+            Submenu(submenu, depth + 1);
+        for (const std::u16string& script : menu.scripts) {
+            layout_.text += indent + "\t" + ScriptLine(FinPIUnits(script.c_str())) + "\n";
+            ++layout_.scripts;
+        }
+        layout_.text += indent + "<\n";
+    }
+
+private:
+    ProposedLayout& layout_;
+};
+
+} // namespace
+
+ProposedLayout ProposeLayoutFile(HMENU menu, const FinPIVarStringUtf16& workingName) {
+    std::string header;
+    std::string ownCommand;
+    TemplateParts(KiteLuaMenu::TemplateText(menu, workingName), header, ownCommand);
+    FinPIVarStringUtf16 ownItem(workingName);
+    ownItem.Append("...");
+
+    LayoutProposal proposal =
+        ProposeLayout(Scripts(menu, MenuText::Units(ownItem.GetText())),
+                      MenuText::Units(FinPIVarStringUtf16(IDS_PROPOSAL_OTHER).GetText()));
+    PlaceLongerTextsFirst(proposal, SearchOrder(menu));
+
+    ProposedLayout layout;
+    layout.text = Comment(IDS_PROPOSAL_WHAT) + Comment(IDS_PROPOSAL_KEPT) + header;
+    BlockWriter writer(layout);
+    for (const ProposedSubmenu& submenu : proposal.submenus)
+        writer.Submenu(submenu, 0);
+    if (layout.scripts > 0)
+        layout.text += "-\n";
+    layout.text += ownCommand + "\n";
+    layout.text = ProposalMarkLine(layout.text) + "\n" + layout.text;
+    return layout;
+}

@@ -1,0 +1,26 @@
+// The proposed layout file for the Lua plug-in's menu: what it is and how to adopt it, the
+// template's own header (its hints on the format, its MENUNAME and USEMAINMENU lines), then a
+// submenu block for each submenu of the proposal, nested ones indented a tab deeper, every script
+// once under its own text as the template writes its line (ScriptLine), and, as the template
+// ends, a separator and the Lua plug-in's own command. Its first line marks it as the checker's
+// own (ProposalMark). The scripts are those the template lists: the menu's items but for its
+// submenus, its separators and the plug-in's own command.
+#pragma once
+
+#include "FinPIPlatform.h"
+#include "FinPIVarStringUtf16.h"
+
+#include <string>
+
+struct ProposedLayout {
+    // UTF-8, each line ending in LF.
+    std::string text;
+    size_t scripts = 0;
+    // At every level.
+    size_t submenus = 0;
+};
+
+// `menu`: the Lua plug-in's menu, found under `workingName` (KiteLuaMenu::FindScriptMenu). The
+// texts that the file adds (what it is, the title of the submenu of scripts that share nothing)
+// are in the string table's language.
+ProposedLayout ProposeLayoutFile(HMENU menu, const FinPIVarStringUtf16& workingName);

@@ -1,0 +1,43 @@
+// Where a script that a user's layout does not place yet belongs in it: the submenu whose title
+// the proposal's rule gives the script. The rule gives titles best first, so that the caller
+// can take the first that one of the layout's submenus bears (SameTitle):
+//   1. the submenus that a proposal for all the scripts puts the script in, innermost first
+//      (a run's title too: "Tempo – Tuplets");
+//   2. the topics it was grouped under there, innermost first, in every form the scripts write
+//      them ("Staves", then "Staff");
+//   3. what else it could be grouped under, in the order the rule tries it: the categories its
+//      text holds, its nouns, then its verbs, the most shared first.
+// A script that shares nothing with the others gets its own nouns and verbs alone, which a
+// submenu of the layout may still bear.
+#pragma once
+
+#include "ProposalPlan.h"
+#include "ScriptIndex.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class ProposedTitles {
+public:
+    // `scripts`: every script of the menu, the new ones too, as ProposeLayout takes them.
+    explicit ProposedTitles(const std::vector<std::u16string>& scripts);
+
+    // As a layout's ">" line writes them, without an access key (a literal "&" as "&&"); none
+    // repeated (as SameTitle compares them). A text that is not among the scripts is placed as
+    // if it were.
+    std::vector<std::u16string> For(const std::u16string& script) const;
+
+private:
+    std::vector<std::u16string> ForScript(const ScriptIndex& index, const ProposalPlan& plan,
+                                          size_t script) const;
+
+    std::vector<std::u16string> scripts_;
+    ScriptIndex index_;
+    ProposalPlan plan_;
+    std::unordered_map<std::u16string, size_t> positions_;
+};
+
+// Whether two submenu titles, as layout lines write them, are the same to a user: compared as
+// the menu shows them (without access-key markers) and without case.
+bool SameTitle(const std::u16string& a, const std::u16string& b);

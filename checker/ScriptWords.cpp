@@ -1,0 +1,111 @@
+#include "ScriptWords.h"
+
+#include "WordFolding.h"
+
+namespace {
+
+using WordFolding::IsLowerUnit;
+using WordFolding::IsUpperUnit;
+using WordFolding::IsWordUnit;
+
+bool IsApostrophe(char16_t unit) {
+    return unit == u'\'' || unit == 0x2019;
+}
+
+// A capital after a small letter, or the last capital of a run before a small letter
+// ("MIDIChannel"), begins a word.
+bool BeginsCamelCaseWord(const std::u16string& text, size_t position) {
+    const char16_t previous = text[position - 1];
+    const char16_t unit = text[position];
+    if (!IsUpperUnit(unit))
+        return false;
+    if (IsLowerUnit(previous))
+        return true;
+    return IsUpperUnit(previous) && position + 1 < text.size() && IsLowerUnit(text[position + 1]);
+}
+
+size_t WordEnd(const std::u16string& text, size_t begin) {
+    size_t end = begin + 1;
+    while (end < text.size()) {
+        if (IsWordUnit(text[end]) && !BeginsCamelCaseWord(text, end)) {
+            ++end;
+        } else if (IsApostrophe(text[end]) && end + 1 < text.size() && IsWordUnit(text[end + 1]) &&
+                   !WordFolding::IsDigitUnit(text[end + 1])) {
+            end += 2;
+        } else {
+            break;
+        }
+    }
+    return end;
+}
+
+bool StartsWith(const std::u16string& text, size_t position, const char16_t* part) {
+    return text.compare(position, std::char_traits<char16_t>::length(part), part) == 0;
+}
+
+// Where the category ends: the first ": " (or a colon that ends the text, or a full-width
+// colon), or the first dash between spaces.
+size_t CategoryEnd(const std::u16string& shown) {
+    for (size_t position = 0; position < shown.size(); ++position) {
+        const char16_t unit = shown[position];
+        if (unit == 0xFF1A)
+            return position;
+        if (unit == u':' && (position + 1 == shown.size() || shown[position + 1] == u' '))
+            return position;
+        if (StartsWith(shown, position, u" - ") || StartsWith(shown, position, u" \u2013 ") ||
+            StartsWith(shown, position, u" \u2014 "))
+            return position;
+    }
+    return std::u16string::npos;
+}
+
+size_t CategoryWords(const ScriptWords& script) {
+    const size_t end = CategoryEnd(script.shown);
+    if (end == std::u16string::npos)
+        return 0;
+    size_t count = 0;
+    bool noun = false;
+    while (count < script.words.size() && script.words[count].end <= end) {
+        noun = noun || script.words[count].role == WordRole::Noun;
+        ++count;
+    }
+    return count <= 3 && noun ? count : 0;
+}
+
+} // namespace
+
+std::u16string ShownText(const std::u16string& menuText) {
+    std::u16string shown;
+    shown.reserve(menuText.size());
+    for (size_t position = 0; position < menuText.size(); ++position) {
+        if (menuText[position] != u'&') {
+            shown += menuText[position];
+        } else if (position + 1 < menuText.size() && menuText[position + 1] == u'&') {
+            shown += u'&';
+            ++position;
+        }
+    }
+    return shown;
+}
+
+ScriptWords ReadScriptWords(const std::u16string& menuText) {
+    ScriptWords script;
+    script.shown = ShownText(menuText);
+    const std::u16string& shown = script.shown;
+    size_t position = 0;
+    while (position < shown.size()) {
+        // A combining accent cannot begin a word.
+        if (!IsWordUnit(shown[position]) ||
+            (shown[position] >= 0x0300 && shown[position] <= 0x036F)) {
+            ++position;
+            continue;
+        }
+        const size_t end = WordEnd(shown, position);
+        const std::u16string folded = WordFolding::Folded(shown.substr(position, end - position));
+        if (!folded.empty())
+            script.words.push_back(ScriptWord{position, end, folded, RoleOfWord(folded)});
+        position = end;
+    }
+    script.categoryWords = CategoryWords(script);
+    return script;
+}
