@@ -4,6 +4,7 @@
 #include "ScriptWords.h"
 #include "TopicTitle.h"
 #include "WordFolding.h"
+#include "WordKeys.h"
 
 #include <algorithm>
 
@@ -132,5 +133,21 @@ bool SameTitle(const std::u16string& a, const std::u16string& b) {
 }
 
 std::u16string TitleKey(const std::u16string& title) {
-    return WordFolding::Lower(ShownText(title));
+    static const WordKeys englishRules{std::unordered_set<std::u16string>()};
+    const std::u16string lower = WordFolding::Lower(ShownText(title));
+    std::u16string key;
+    size_t unit = 0;
+    while (unit < lower.size()) {
+        size_t end = unit;
+        while (end < lower.size() && WordFolding::IsWordUnit(lower[end]))
+            ++end;
+        if (end == unit) {
+            key += lower[unit++];
+            continue;
+        }
+        const std::u16string word = lower.substr(unit, end - unit);
+        key += englishRules.KeyOf(word, word);
+        unit = end;
+    }
+    return key;
 }

@@ -59,7 +59,9 @@ private:
 };
 
 // Whether two submenu titles, as layout lines write them, are the same to a user: compared as
-// the menu shows them (without access-key markers) and without case.
+// the menu shows them (without access-key markers), without case, and with plural and singular
+// taken as one by the English rules, since users title a submenu "Hairpins" for scripts that
+// write "Hairpin: ...". Accents count: "Clé" is not "Cle".
 bool SameTitle(const std::u16string& a, const std::u16string& b);
 // What SameTitle compares of a title: the same for titles that are the same.
 std::u16string TitleKey(const std::u16string& title);

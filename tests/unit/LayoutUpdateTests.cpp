@@ -391,8 +391,8 @@ TEST_F(LayoutUpdateTest, AScriptGoesIntoTheSubmenuTheRuleNamesAfterWhatItHolds) 
              "<\n> CLEF\n\tClef: Change to Treble\n\tClef: Change to Bass\n<\n" +
              kOthersInNewScripts},
         {"the rule's best title first, wherever its submenu stands",
-         ">Region\n<\n>Beam\n<\n>Beams\n\tBeams: Flatten\n<\n",
-         ">Region\n<\n>Beam\n<\n>Beams\n\tBeams: Flatten\n" + kBeamsAdded + "<\n" +
+         ">Region\n<\n>Beams\n\tBeams: Flatten\n<\n",
+         ">Region\n<\n>Beams\n\tBeams: Flatten\n" + kBeamsAdded + "<\n" +
              ">New scripts\n\tClef: Change to Treble\n\tClef: Change to Bass\n"
              "\tHairpin: Create Crescendo\n\tHello World\n"
              "\tTempo: Insert Metronome Marking...\n<\n"},
