@@ -59,6 +59,25 @@ std::u16string ComparedTitle(const std::u16string& title) {
     return first == std::u16string::npos ? std::u16string() : title.substr(first);
 }
 
+// The keys of a title as SameTitle compares them: the whole title, and where it lists several
+// ("Layers & Lyrics", "Measures, Meter & MIDI", as users and the proposal both title a submenu
+// that holds more than one kind of script) each of them.
+std::vector<std::u16string> TitleKeys(const std::u16string& title) {
+    const std::u16string whole = TitleKey(ComparedTitle(title));
+    std::vector<std::u16string> keys{whole};
+    size_t part = 0;
+    while (part < whole.size()) {
+        const size_t comma = whole.find(u", ", part);
+        const size_t ampersand = whole.find(u" & ", part);
+        const size_t end = std::min(std::min(comma, ampersand), whole.size());
+        if (end == whole.size() && part == 0)
+            break;
+        keys.push_back(whole.substr(part, end - part));
+        part = end == whole.size() ? end : end + (end == comma ? 2 : 3);
+    }
+    return keys;
+}
+
 // The two searches that the interpreter makes for an item line: the whole line, and when that
 // finds nothing, the side before its last "=>".
 struct LineSearches {
@@ -102,8 +121,8 @@ private:
     const std::vector<MenuScript>& scripts_;
     const ProposedTitles titles_;
     const std::vector<size_t> openAtEnd_;
-    // Each block's title as SameTitle compares it.
-    std::vector<std::u16string> titleKeys_;
+    // Each block's title as SameTitle compares it, and each of the titles it lists.
+    std::vector<std::vector<std::u16string>> titleKeys_;
     NewScriptPlaces result_;
     size_t reusedNewScripts_;
     // Where each script's new line is read; false for those that get none (yet).
@@ -117,10 +136,11 @@ Placer::Placer(const LayoutBlocks& blocks, const std::vector<MenuScript>& script
       addedAt_(scripts.size(), RunPosition{0, 0}) {
     LearnScriptsChoices();
     for (const LayoutBlock& block : blocks.blocks)
-        titleKeys_.push_back(TitleKey(ComparedTitle(block.title)));
+        titleKeys_.push_back(TitleKeys(block.title));
     const std::u16string newScripts = TitleKey(kNewScriptsTitle);
     for (size_t block = 0; block < blocks.blocks.size(); ++block) {
-        if (blocks.blocks[block].depth == 1 && Eligible(block) && titleKeys_[block] == newScripts) {
+        if (blocks.blocks[block].depth == 1 && Eligible(block) &&
+            titleKeys_[block].front() == newScripts) {
             reusedNewScripts_ = block;
             break;
         }
@@ -223,7 +243,8 @@ NewScriptPlace Placer::Choose(size_t script, const Bounds& bounds) const {
         named.clear();
         const std::u16string key = TitleKey(title);
         for (size_t block = 0; block < blocks_.blocks.size(); ++block) {
-            if (titleKeys_[block] == key && Eligible(block))
+            const std::vector<std::u16string>& keys = titleKeys_[block];
+            if (std::find(keys.begin(), keys.end(), key) != keys.end() && Eligible(block))
                 named.push_back(block);
         }
         std::stable_sort(named.begin(), named.end(), [&](size_t a, size_t b) {

@@ -1,6 +1,8 @@
 // Where each script that no line of a layout places goes in it: into the submenu whose title
 // the proposal's rule gives the script (ProposedTitles, best first), else into a submenu
 // "New scripts" at the end of the outermost level, reused when the layout has one there. A
+// submenu whose title lists several ("Layers & Lyrics", "Measures, Meter & MIDI") bears each of
+// them too. A
 // submenu counts when lines added at its end land in it and take scripts from the scripts' menu.
 // Where one title names several, the shallowest is taken, the first in the file among equals:
 // the broadest of them, and the first the user meets in the menu.

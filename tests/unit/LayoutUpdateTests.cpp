@@ -402,6 +402,13 @@ TEST_F(LayoutUpdateTest, AScriptGoesIntoTheSubmenuTheRuleNamesAfterWhatItHolds) 
          ">Old\n\t>Beams\n\t\tBeams: Flatten\n\t<\n<\n>Beams\n" + kBeamsAdded +
              "<\n>Beams\n<\n>Clef\n\tClef: Change to Treble\n\tClef: Change to Bass\n<\n" +
              kOthersInNewScripts},
+        {"a title that lists several, as a proposal's run does, bears each, and a plural its "
+         "singular",
+         ">Clefs && Hairpins\n\tClef: Change to Treble\n<\n>Beam, Ties, Tuplets\n<\n",
+         ">Clefs && Hairpins\n\tClef: Change to Treble\n\tClef: Change to Bass\n"
+         "\tHairpin: Create Crescendo\n<\n>Beam, Ties, Tuplets\n\tBeams: Flatten\n" +
+             kBeamsAdded +
+             "<\n>New scripts\n\tHello World\n\tTempo: Insert Metronome Marking...\n<\n"},
     });
 }
 
