@@ -1,13 +1,13 @@
 #include "CheckOptions.h"
 
 const char kCheckUsage[] =
-    "usage: KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--propose] "
+    "usage: KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--propose | --update] "
     "[--language en|es] [--quiet] [--unplaced] [--watch] [--show] [LAYOUT]";
 
 const char kCheckHelp[] =
-    "usage: KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--propose] [--language "
-    "en|es]\n"
-    "                        [--quiet] [--unplaced] [--watch] [--show] [LAYOUT]\n"
+    "usage: KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--propose | --update]\n"
+    "                        [--language en|es] [--quiet] [--unplaced] [--watch] [--show]\n"
+    "                        [LAYOUT]\n"
     "\n"
     "Shows what the layout file LAYOUT (KiteLuaMenuLayout.txt if none is given) does to the Lua\n"
     "plug-in's menu: the rearranged menus, then what to fix in the layout (findings) and what is\n"
@@ -22,6 +22,9 @@ const char kCheckHelp[] =
     "                      KiteLuaMenuLayout.proposed.txt beside LAYOUT (replacing only an\n"
     "                      earlier proposal that nobody changed), and check that file\n"
     "                      (with --show, show it)\n"
+    "  --update            add every script that no line of LAYOUT places to it, in the\n"
+    "                      submenu whose title fits it, else in \"New scripts\"; keep the old\n"
+    "                      file as LAYOUT.bak, and check the new one\n"
     "  --language en|es    KiteLuaMenu's messages in English or Spanish\n"
     "  --quiet             only the findings and notes: no menus, no summary\n"
     "  --unplaced          list the scripts that no line places\n"
@@ -104,6 +107,8 @@ bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& optio
                                 error);
         } else if (arg == "--propose") {
             options.propose = true;
+        } else if (arg == "--update") {
+            options.update = true;
         } else if (arg == "--language") {
             ok = TakeLanguage(args, index, options, error);
         } else if (arg == "--quiet") {
@@ -134,6 +139,14 @@ bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& optio
     }
     if (options.propose && options.watch) {
         error = "--propose writes one proposal and checks it once: give it without --watch";
+        return false;
+    }
+    if (options.update && options.watch) {
+        error = "--update changes the layout once and checks it once: give it without --watch";
+        return false;
+    }
+    if (options.update && options.propose) {
+        error = "--propose writes a new layout, --update changes yours: give one of them";
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 // KiteLuaMenuCheck's command line, the same for both builds:
 //
-//   KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--propose] [--language en|es]
-//                    [--quiet] [--unplaced] [--watch] [--show] [LAYOUT]
+//   KiteLuaMenuCheck [--menu MENUFILE | --scripts TEMPLATE] [--propose | --update]
+//                    [--language en|es] [--quiet] [--unplaced] [--watch] [--show] [LAYOUT]
 //   KiteLuaMenuCheck --help
 //
 // For the tests alone: --test-reports N ends a watch after N reports and prints the preview
@@ -23,6 +23,8 @@ struct CheckOptions {
     bool menuPathGiven = false;
     // Write a proposed layout beside the layout, then check it.
     bool propose = false;
+    // Add the scripts that no line places to the layout, then check it.
+    bool update = false;
     bool spanish = false;
     // Only the findings and notes: neither the menus nor the summary.
     bool quiet = false;

@@ -4,7 +4,8 @@
 // and then every line that did nothing or did something other than it seems to say (findings),
 // and what is worth knowing about the layout (notes).
 // Without --menu or --scripts it finds the scripts itself (ScriptsSource). --propose first
-// writes a proposed layout beside the layout and then checks that.
+// writes a proposed layout beside the layout and then checks that; --update adds the scripts
+// that no line places to the layout itself and then checks it.
 // Exit status: 0 without findings, 1 with findings, 2 when the input cannot be used; notes do
 // not count.
 // --watch checks again on each change of the files, --show shows the rearranged menu bar in a
@@ -30,6 +31,7 @@
 #include "ScriptsTemplate.h"
 #include "StaleScripts.h"
 #include "StringIds.h"
+#include "UpdateCommand.h"
 #include "WatchLoop.h"
 
 #include <cstdio>
@@ -221,7 +223,7 @@ HWND MakeCheckWindow(const ScriptsSource& source, const std::vector<MenuFileLine
     return window;
 }
 
-// `written`: what --propose wrote, said even when quiet.
+// `written`: what --propose or --update wrote, said even when quiet.
 void PrintReport(const CheckOptions& options, const ScriptsSource& source,
                  const std::string& written, const std::string& tree, const CheckReport& report) {
     if (options.quiet) {
@@ -326,12 +328,40 @@ int Propose(const CheckOptions& options) {
     return Run(check, WrittenLine(check.layoutPath, written, proposal));
 }
 
+// --update: the scripts found as for a check, those that no line places added to the layout,
+// and the updated layout checked. Nothing is written when there is nothing to add, and a
+// failed update leaves the layout as it was.
+int Update(const CheckOptions& options) {
+    CheckerPlatform::SetLanguage(options.spanish);
+    CheckReport report;
+    ScriptsSource source;
+    std::vector<MenuFileLine> items;
+    std::string error;
+    if (!ReadScripts(options, source, items, error, report))
+        return Fail(error);
+    const HWND window = MakeCheckWindow(source, items, error);
+    if (!window)
+        return Fail(error);
+    const UpdateCommandResult update = RunUpdateCommand(
+        window, CheckerPlatform::TextFilePath(options.layoutPath).GetText(), options.layoutPath);
+    CheckerPlatform::DestroyHostWindow(window);
+    if (update.outcome == UpdateCommandResult::Outcome::Failed)
+        return Fail(update.error);
+    return Run(options, update.report);
+}
+
+int RunOnce(const CheckOptions& options) {
+    if (options.propose)
+        return Propose(options);
+    return options.update ? Update(options) : Run(options);
+}
+
 // A watch or a preview ends by the user's hand, so no key is waited for then.
 int RunAsAsked(const CheckOptions& options) {
     if (options.show && !PreviewWindow::Available())
         return Fail("--show needs the Windows build: this one checks on a simulated Windows, "
                     "which draws no menus");
-    const auto once = [&options] { return options.propose ? Propose(options) : Run(options); };
+    const auto once = [&options] { return RunOnce(options); };
     if (!options.watch && !options.show) {
         const int status = once();
         CheckerPlatform::Finish();

@@ -53,6 +53,11 @@ public:
     // The line that last placed the item, 0 for none.
     uint64_t PlacedBy(UINT id) const;
     std::u16string OriginalText(UINT id) const;
+    // The items of the scripts' menu as they were before the run, in the order that the
+    // interpreter's search walks them; empty when no menu to organise was known.
+    const std::vector<MenuText::Command>& Scripts() const { return scripts_; }
+    // The item lines whose searches found nothing, each with what the check says of it.
+    const std::map<uint64_t, std::string>& UnmatchedLines() const { return unmatched_; }
 
 private:
     void Finding(uint64_t line, const std::string& text);

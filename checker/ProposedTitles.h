@@ -18,10 +18,27 @@
 #include <unordered_map>
 #include <vector>
 
+// The scripts of an index that hold each key, each found once, the first time it is asked for,
+// among the scripts that hold the key's first word.
+class KeyHolders {
+public:
+    explicit KeyHolders(const ScriptIndex& index);
+    KeyHolders(const KeyHolders&) = delete;
+    KeyHolders& operator=(const KeyHolders&) = delete;
+    const std::vector<size_t>& Of(KeyId key);
+
+private:
+    const ScriptIndex& index_;
+    std::unordered_map<KeyId, std::vector<size_t>> byWord_;
+    std::unordered_map<KeyId, std::vector<size_t>> byKey_;
+};
+
 class ProposedTitles {
 public:
     // `scripts`: every script of the menu, the new ones too, as ProposeLayout takes them.
     explicit ProposedTitles(const std::vector<std::u16string>& scripts);
+    ProposedTitles(const ProposedTitles&) = delete;
+    ProposedTitles& operator=(const ProposedTitles&) = delete;
 
     // As a layout's ">" line writes them, without an access key (a literal "&" as "&&"); none
     // repeated (as SameTitle compares them). A text that is not among the scripts is placed as
@@ -30,14 +47,21 @@ public:
 
 private:
     std::vector<std::u16string> ForScript(const ScriptIndex& index, const ProposalPlan& plan,
-                                          size_t script) const;
+                                          size_t script, KeyHolders& holders) const;
 
     std::vector<std::u16string> scripts_;
     ScriptIndex index_;
     ProposalPlan plan_;
     std::unordered_map<std::u16string, size_t> positions_;
+    // Filled as For asks for keys of the scripts' own index: a layout's update asks for the
+    // titles of many scripts, which share their keys.
+    mutable KeyHolders holders_;
 };
 
 // Whether two submenu titles, as layout lines write them, are the same to a user: compared as
-// the menu shows them (without access-key markers) and without case.
+// the menu shows them (without access-key markers), without case, and with plural and singular
+// taken as one by the English rules, since users title a submenu "Hairpins" for scripts that
+// write "Hairpin: ...". Accents count: "Clé" is not "Cle".
 bool SameTitle(const std::u16string& a, const std::u16string& b);
+// What SameTitle compares of a title: the same for titles that are the same.
+std::u16string TitleKey(const std::u16string& title);

@@ -20,10 +20,17 @@ uint64_t CountUnreadLines(std::istream& layout) {
     return count;
 }
 
+void TakeRunScripts(const LayoutReport& layoutReport, LayoutRunScripts& scripts) {
+    scripts.scripts.clear();
+    for (const MenuText::Command& command : layoutReport.Scripts())
+        scripts.scripts.push_back(MenuScript{command.text, layoutReport.PlacedBy(command.id)});
+    scripts.unmatchedLines = layoutReport.UnmatchedLines();
+}
+
 } // namespace
 
 std::string RunLayoutCheck(HWND window, std::istream& layout, const std::string& layoutName,
-                           bool listUnplaced, CheckReport& report) {
+                           bool listUnplaced, CheckReport& report, LayoutRunScripts* scripts) {
     HostState::hostWindow = window;
     FinPIMenuUtil::ForgetRememberedTopMenu();
     const FinPIVarStringUtf16 menuName(IDS_MENU_NAME);
@@ -36,5 +43,7 @@ std::string RunLayoutCheck(HWND window, std::istream& layout, const std::string&
     layoutReport.NoteUnplacedScripts(listUnplaced);
     for (const CheckReport::Entry& entry : layoutReport.Entries())
         report.Add(entry);
+    if (scripts)
+        TakeRunScripts(layoutReport, *scripts);
     return PrintMenuTree(GetMenu(window), layoutReport);
 }

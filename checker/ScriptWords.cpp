@@ -1,5 +1,7 @@
 #include "ScriptWords.h"
 
+#include "FinPIPlatform.h"
+#include "MnemonicMarkers.h"
 #include "WordFolding.h"
 
 namespace {
@@ -77,14 +79,9 @@ size_t CategoryWords(const ScriptWords& script) {
 std::u16string ShownText(const std::u16string& menuText) {
     std::u16string shown;
     shown.reserve(menuText.size());
-    for (size_t position = 0; position < menuText.size(); ++position) {
-        if (menuText[position] != u'&') {
-            shown += menuText[position];
-        } else if (position + 1 < menuText.size() && menuText[position + 1] == u'&') {
-            shown += u'&';
-            ++position;
-        }
-    }
+    const unsigned short* next = FinPIUnits(menuText.c_str());
+    while (const unsigned short unit = MnemonicMarkers::NextShownUnit(next))
+        shown += static_cast<char16_t>(unit);
     return shown;
 }
 

@@ -25,6 +25,7 @@ struct ScriptWords {
     size_t categoryWords = 0;
 };
 
+// The text as the menu shows it, by the platform's rule for "&" markers (MnemonicMarkers).
 std::u16string ShownText(const std::u16string& menuText);
 
 // Words are runs of letters and digits; an apostrophe between letters belongs to its word, and

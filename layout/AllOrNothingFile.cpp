@@ -98,8 +98,9 @@ DWORD WhyNotReplaced(const std::u16string& target, DWORD win32Error) {
 
 } // namespace
 
-AllOrNothingFile::AllOrNothingFile(const unsigned short* targetPath)
-    : targetPath_(ExtendedLength(FinPIChars(targetPath))), errorNumber_(0), fileInUse_(false) {}
+AllOrNothingFile::AllOrNothingFile(const unsigned short* targetPath, Mode mode)
+    : targetPath_(ExtendedLength(FinPIChars(targetPath))), mode_(mode), errorNumber_(0),
+      fileInUse_(false) {}
 
 AllOrNothingFile::~AllOrNothingFile() {
     RemoveTemporary();
@@ -110,7 +111,9 @@ bool AllOrNothingFile::Open() {
         return false;
     errno = 0;
     SetLastError(ERROR_SUCCESS);
-    file_.open(FinPIWide(temporaryPath_.c_str()));
+    const std::ios_base::openmode openMode =
+        mode_ == Mode::Binary ? std::ios_base::out | std::ios_base::binary : std::ios_base::out;
+    file_.open(FinPIWide(temporaryPath_.c_str()), openMode);
     if (!file_.is_open())
         return Fail(errno, GetLastError());
     return true;

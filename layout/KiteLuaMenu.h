@@ -23,6 +23,11 @@ class LayoutObserver;
 
 namespace KiteLuaMenu {
 
+// Submenu blocks open at most this many levels below the outermost one, so that no layout file
+// can exhaust the stack of Finale's thread. A submenu start beyond it is read up to its
+// matching "<" and has no effect.
+const int kMaxNestedLevels = 32;
+
 FinPIVarStringUtf16 LayoutFilePath();
 // `observer`, null for none, hears what the run does with every line.
 short ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,

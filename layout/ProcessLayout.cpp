@@ -20,10 +20,6 @@
 
 namespace {
 
-// Submenu blocks open at most this many levels below the outermost one, so that no layout
-// file can exhaust the stack of Finale's thread.
-const int kMaxNestedLevels = 32;
-
 // Converts one piece of a line by itself (UTF-8, else ANSI); false when that gives no text.
 bool ToMenuText(const std::string& piece, FinPIVarStringUtf16& text) {
     text = FinPIVarStringUtf16(piece.c_str());
@@ -175,7 +171,7 @@ void LayoutLevel::AlertOnce() {
 void LayoutLevel::OpenSubmenu(const LayoutLine& start) {
     LayoutObserver* const observer = reader_.Observer();
     const uint64_t line = reader_.LineNumber();
-    if (depth_ == kMaxNestedLevels) {
+    if (depth_ == KiteLuaMenu::kMaxNestedLevels) {
         SkipBlock();
         if (observer)
             observer->NestingCut(line, reader_.LineNumber());

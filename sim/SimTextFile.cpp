@@ -183,12 +183,13 @@ public:
 
     bool IsOpen() const { return file_ >= 0; }
 
-    bool Open(LPCWSTR windowsPath) {
+    bool Open(LPCWSTR windowsPath, bool binary) {
         if (IsOpen())
             return false;
         file_ = OpenFile(windowsPath, O_WRONLY | O_CREAT | O_TRUNC, GENERIC_WRITE);
         if (IsOpen())
             shared_.Take(windowsPath, GENERIC_WRITE);
+        binary_ = binary;
         failed_ = false;
         setp(text_, text_ + kBufferSize);
         return IsOpen();
@@ -231,6 +232,8 @@ private:
     }
 
     std::string Translated() const {
+        if (binary_)
+            return std::string(pbase(), pptr());
         std::string bytes;
         bytes.reserve(2 * static_cast<size_t>(pptr() - pbase()));
         for (const char* next = pbase(); next != pptr(); ++next) {
@@ -259,6 +262,7 @@ private:
 
     int file_ = -1;
     SharedOpen shared_;
+    bool binary_ = false;
     bool failed_ = false;
     char text_[kBufferSize];
 };
@@ -303,14 +307,14 @@ Output::Output() : std::ostream(nullptr), buffer_(std::make_unique<TextWriteBuff
     rdbuf(buffer_.get());
 }
 
-Output::Output(LPCWSTR windowsPath) : Output() {
-    open(windowsPath);
+Output::Output(LPCWSTR windowsPath, std::ios_base::openmode mode) : Output() {
+    open(windowsPath, mode);
 }
 
 Output::~Output() = default;
 
-void Output::open(LPCWSTR windowsPath) {
-    if (WriteBuffer(buffer_).Open(windowsPath))
+void Output::open(LPCWSTR windowsPath, std::ios_base::openmode mode) {
+    if (WriteBuffer(buffer_).Open(windowsPath, (mode & std::ios_base::binary) != 0))
         clear();
     else
         setstate(failbit);

@@ -172,6 +172,32 @@ TEST(AllOrNothingFile, TheChosenFileIsTheWholeTemplateOrExactlyWhatItWas) {
     }
 }
 
+// A layout that an update rewrites keeps its line ends and encoding only if the bytes reach the
+// file as they are; text mode turns each LF into CR LF.
+TEST(AllOrNothingFile, EachModeWritesTheLineEndsItSays) {
+    using namespace std::string_literals;
+    const std::string bytes = "LF\nCR LF\r\nlone CR\r\xFF\xFE<\0\n\0\x1A"s + "end";
+    const struct {
+        const char* name;
+        AllOrNothingFile::Mode mode;
+        std::string expected;
+    } cases[] = {
+        {"binary", AllOrNothingFile::Mode::Binary, bytes},
+        {"text", AllOrNothingFile::Mode::Text,
+         "LF\r\nCR LF\r\r\nlone CR\r\xFF\xFE<\0\r\n\0\x1A"s + "end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::u16string path = TestPlatform::ScratchPath("AllOrNothingFileModes.txt");
+        TestPlatform::WriteFileBytes(path, "old");
+        AllOrNothingFile writer(FinPIUnits(path.c_str()), c.mode);
+        ASSERT_TRUE(writer.Open());
+        writer.Write(bytes);
+        EXPECT_TRUE(writer.Commit());
+        EXPECT_EQ(c.expected, TestPlatform::ReadFileBytes(path));
+    }
+}
+
 TEST(AllOrNothingFile, AMissingFolderIsNotFoundAndNothingIsMade) {
     const std::u16string chosen =
         TestPlatform::FullPath("AllOrNothingFileTests-missing") + u"\\KiteLuaMenuLayout.txt";

@@ -69,14 +69,13 @@ TEST(ProposedTitles, ThenTheTopicsFormsAndWhatElseItShares) {
     };
     const ProposedTitles rule(scripts);
     const TitlesCase cases[] = {
-        {u"Staff Explode Pairs", {u"Staves", u"Staff", u"Explode", u"Pairs"}},
-        {u"Hairpin: Create Swell", {u"Hairpins", u"Hairpin", u"Swell", u"Create"}},
-        {u"Dynamics - Add Niente to Hairpins",
-         {u"Hairpins", u"Hairpin", u"Dynamics", u"Niente", u"Add"}},
+        {u"Staff Explode Pairs", {u"Staves", u"Explode", u"Pairs"}},
+        {u"Hairpin: Create Swell", {u"Hairpins", u"Swell", u"Create"}},
+        {u"Dynamics - Add Niente to Hairpins", {u"Hairpins", u"Dynamics", u"Niente", u"Add"}},
         // Shares nothing: its own words alone.
         {u"Hello World", {u"Hello", u"World"}},
         // Not among the scripts: placed as if it were.
-        {u"Staves: Reverse Order", {u"Staves", u"Staff", u"Order", u"Reverse"}},
+        {u"Staves: Reverse Order", {u"Staves", u"Order", u"Reverse"}},
     };
     for (const TitlesCase& c : cases)
         EXPECT_EQ(c.titles, rule.For(c.script)) << Utf8FromUtf16(c.script);
@@ -103,7 +102,7 @@ struct SameCase {
     bool same;
 };
 
-TEST(ProposedTitles, TitlesAreComparedWithoutMarkersAndCase) {
+TEST(ProposedTitles, TitlesAreComparedWithoutMarkersCaseAndPlurals) {
     const SameCase cases[] = {
         {u"&Staves", u"staves", true},
         {u"St&aves", u"STAVES", true},
@@ -111,7 +110,12 @@ TEST(ProposedTitles, TitlesAreComparedWithoutMarkersAndCase) {
         {u"&Notes && Rests", u"Notes && Rests", true},
         {u"Notes && Rests", u"Notes Rests", false},
         {u"&Überbindungen", u"ÜBERBINDUNGEN", true},
-        {u"Staves", u"Staff", false},
+        {u"Staves", u"Staff", true},
+        {u"Hairpins", u"Hairpin", true},
+        {u"Key Signatures", u"key signature", true},
+        {u"Glasses", u"Glass", true},
+        {u"Notes", u"Notas", false},
+        {u"Bass", u"Bas", false},
         {u"Clé", u"Cle", false},
         {u"Staves ", u"Staves", false},
     };
