@@ -43,6 +43,37 @@ compare() { # NAME EXPECTED ACTUAL
     return 1
 }
 
+# The files that a scenario expects afterwards: those of its expected-files/ with these bytes,
+# none of those its absent-files names. The runner's work_file RELATIVE gives where each is.
+# Prints what differs, and fails when something does.
+check_scenario_files() { # SCENARIO-DIR
+    local ok=0 expected relative actual
+    if [[ -d $1/expected-files ]]; then
+        while IFS= read -r -d '' expected; do
+            relative=${expected#"$1/expected-files/"}
+            actual=$(work_file "$relative")
+            if [[ ! -f $actual ]]; then
+                echo "    missing file: $relative"
+                ok=1
+            elif ! cmp -s "$expected" "$actual"; then
+                echo "    file differs: $relative"
+                compare "$relative" <(od -c "$expected") <(od -c "$actual")
+                ok=1
+            fi
+        done < <(find "$1/expected-files" -type f -print0 | sort -z)
+    fi
+    if [[ -f $1/absent-files ]]; then
+        while IFS= read -r relative; do
+            [[ -z $relative ]] && continue
+            if [[ -e $(work_file "$relative") ]]; then
+                echo "    file should not exist: $relative"
+                ok=1
+            fi
+        done <"$1/absent-files"
+    fi
+    return $ok
+}
+
 passed=0
 failed=0
 

@@ -126,30 +126,8 @@ default_args() { # SCENARIO-DIR
 
 # The files as the scenario expects them afterwards; prints what differs.
 check_files() { # SCENARIO-DIR
-    local ok=0 expected relative actual
-    if [[ -d $1/expected-files ]]; then
-        while IFS= read -r -d '' expected; do
-            relative=${expected#"$1/expected-files/"}
-            actual=$(work_file "$relative")
-            if [[ ! -f $actual ]]; then
-                echo "    missing file: $relative"
-                ok=1
-            elif ! cmp -s "$expected" "$actual"; then
-                echo "    file differs: $relative"
-                compare "$relative" "$expected" "$actual"
-                ok=1
-            fi
-        done < <(find "$1/expected-files" -type f -print0 | sort -z)
-    fi
-    if [[ -f $1/absent-files ]]; then
-        while IFS= read -r relative; do
-            [[ -z $relative ]] && continue
-            if [[ -e $(work_file "$relative") ]]; then
-                echo "    file should not exist: $relative"
-                ok=1
-            fi
-        done <"$1/absent-files"
-    fi
+    local ok=0
+    check_scenario_files "$1" || ok=1
     local left
     left=$(find "$run" "$appdata" -name 'klm*.tmp')
     if [[ -n $left ]]; then

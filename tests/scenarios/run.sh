@@ -125,30 +125,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     compare stdout "$scenario/expected-stdout" "$work/stdout" || ok=1
     compare stderr "$scenario/expected-stderr" <(without_wine_notices "$work/stderr") || ok=1
 
-    local expected relative actual
-    if [[ -d $scenario/expected-files ]]; then
-        while IFS= read -r -d '' expected; do
-            relative=${expected#"$scenario/expected-files/"}
-            actual=$(work_file "$relative")
-            if [[ ! -f $actual ]]; then
-                echo "    missing file: $relative"
-                ok=1
-            elif ! cmp -s "$expected" "$actual"; then
-                echo "    file differs: $relative"
-                compare "$relative" <(od -c "$expected") <(od -c "$actual")
-                ok=1
-            fi
-        done < <(find "$scenario/expected-files" -type f -print0 | sort -z)
-    fi
-    if [[ -f $scenario/absent-files ]]; then
-        while IFS= read -r relative; do
-            [[ -z $relative ]] && continue
-            if [[ -e $(work_file "$relative") ]]; then
-                echo "    file should not exist: $relative"
-                ok=1
-            fi
-        done <"$scenario/absent-files"
-    fi
+    check_scenario_files "$scenario" || ok=1
     local left
     left=$(find "$plugin" "$scratch" "$appdata" -name 'klm*.tmp')
     if [[ -n $left ]]; then

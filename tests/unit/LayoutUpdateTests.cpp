@@ -9,6 +9,7 @@
 #include "LayoutUpdate.h"
 #include "MenuFixture.h"
 #include "ProposalFixtures.h"
+#include "ProposedSubmenuLines.h"
 #include "ScriptLine.h"
 
 #include <gtest/gtest.h>
@@ -221,16 +222,6 @@ bool LeftOut(const std::vector<std::u16string>& scripts, size_t index) {
            Holds(text, u"&");
 }
 
-void WriteSubmenu(const ProposedSubmenu& submenu, const std::string& indentation,
-                  std::string& layout) {
-    layout += indentation + ">" + Utf8FromUtf16(submenu.title) + "\n";
-    for (const ProposedSubmenu& inner : submenu.submenus)
-        WriteSubmenu(inner, indentation + "\t", layout);
-    for (const std::u16string& script : submenu.scripts)
-        layout += indentation + "\t" + ScriptLine(FinPIUnits(script.c_str())) + "\n";
-    layout += indentation + "<\n";
-}
-
 // The proposal for the scripts that are not left out, as a layout in the template's form.
 std::string ProposedLayout(const std::vector<std::u16string>& scripts) {
     std::vector<std::u16string> kept;
@@ -243,7 +234,7 @@ std::string ProposedLayout(const std::vector<std::u16string>& scripts) {
                          "USEMAINMENU &Kite Lua\n"
                          "\n";
     for (const ProposedSubmenu& submenu : ProposeLayout(kept).submenus)
-        WriteSubmenu(submenu, "", layout);
+        WriteProposedSubmenu(submenu, "", layout);
     return layout + "-\nKite Lua...\n";
 }
 

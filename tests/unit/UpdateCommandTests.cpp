@@ -6,6 +6,7 @@
 #include "LayoutProposal.h"
 #include "MenuFixture.h"
 #include "ProposalFixtures.h"
+#include "ProposedSubmenuLines.h"
 #include "RunLayoutCheck.h"
 #include "ScriptLine.h"
 #include "UpdateCommand.h"
@@ -95,16 +96,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-void WriteSubmenu(const ProposedSubmenu& submenu, const std::string& indentation,
-                  std::string& layout) {
-    layout += indentation + ">" + Utf8FromUtf16(submenu.title) + "\n";
-    for (const ProposedSubmenu& inner : submenu.submenus)
-        WriteSubmenu(inner, indentation + "\t", layout);
-    for (const std::u16string& script : submenu.scripts)
-        layout += indentation + "\t" + ScriptLine(FinPIUnits(script.c_str())) + "\n";
-    layout += indentation + "<\n";
-}
-
 // The proposal adopted when one script in eight, and the Tremolo scripts, were not there yet.
 std::string AdoptedProposal(const std::vector<std::u16string>& scripts) {
     std::vector<std::u16string> kept;
@@ -114,7 +105,7 @@ std::string AdoptedProposal(const std::vector<std::u16string>& scripts) {
     }
     std::string layout = "// My menu\nMENUNAME    Kite Lua\nUSEMAINMENU &Kite Lua\n\n";
     for (const ProposedSubmenu& submenu : ProposeLayout(kept).submenus)
-        WriteSubmenu(submenu, "", layout);
+        WriteProposedSubmenu(submenu, "", layout);
     return layout + "-\nKite Lua...\n";
 }
 
