@@ -42,10 +42,19 @@ std::string Narrow(const wchar_t* text) {
     return Utf8::FromUtf16(std::u16string(FinPIChars(text)));
 }
 
-// A path of this machine ("/tmp/x") as Wine shows it ("Z:\tmp\x"), or a Windows path, made
-// full and without a trailing backslash.
+// A path of this machine ("/tmp/x") as Wine shows it to programs ("Z:\tmp\x"); any other as
+// it is given.
+std::wstring WineForm(const std::string& path) {
+    if (path.empty() || path[0] != '/')
+        return Wide(path);
+    std::wstring given = Wide("Z:" + path);
+    std::replace(given.begin(), given.end(), L'/', L'\\');
+    return given;
+}
+
+// A path of this machine, or a Windows path, made full and without a trailing backslash.
 std::wstring WindowsPath(const std::string& path) {
-    std::wstring given = Wide(!path.empty() && path[0] == '/' ? "Z:" + path : path);
+    std::wstring given = WineForm(path);
     std::replace(given.begin(), given.end(), L'/', L'\\');
     const DWORD size = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
     std::vector<wchar_t> full(size + 1);
@@ -170,12 +179,8 @@ void ShowFor(HWND window, unsigned seconds) {
 bool SetLocalAppData(const HostOptions& options) {
     if (!options.localAppData)
         return SetEnvironmentVariableW(L"LOCALAPPDATA", nullptr) != FALSE;
-    std::string value = *options.localAppData;
-    if (value.compare(0, 1, "/") == 0) {
-        std::replace(value.begin(), value.end(), '/', '\\');
-        value = "Z:" + value;
-    }
-    return SetEnvironmentVariableW(L"LOCALAPPDATA", Wide(value).c_str()) != FALSE;
+    return SetEnvironmentVariableW(L"LOCALAPPDATA", WineForm(*options.localAppData).c_str()) !=
+           FALSE;
 }
 
 DialogAnswers::SaveAsScope::Outcome SaveAsOutcome(HostOptions::SaveAs saveAs) {
