@@ -84,8 +84,8 @@ std::string CurrentTemplateText() {
     return menu ? KiteLuaMenu::TemplateText(menu, workingName) : std::string();
 }
 
-// The bytes that the text becomes in a text-mode file.
-std::string WrittenBytes(const std::string& text) {
+// The list's bytes: each line of the text ended by CR LF, as the template's file has them.
+std::string ListBytes(const std::string& text) {
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 16);
     for (const char unit : text) {
@@ -117,15 +117,17 @@ void WriteIfChanged() {
     if (text.empty())
         return;
     const FinPIVarStringUtf16 path = ListPathIn(folder);
-    if (FileHolds(path, WrittenBytes(text)))
+    const std::string bytes = ListBytes(text);
+    if (FileHolds(path, bytes))
         return;
     // A folder that is there already is what is wanted; any other failure shows as the list's
     // file that cannot be made in it.
     CreateDirectoryW(FinPIWide(ExtendedLength(folder).GetText()), nullptr);
-    AllOrNothingFile file(path.GetText());
+    // Written as compared, byte for byte.
+    AllOrNothingFile file(path.GetText(), AllOrNothingFile::Mode::Binary);
     if (!file.Open())
         return;
-    file.Write(text);
+    file.Write(bytes);
     file.Commit();
 }
 
