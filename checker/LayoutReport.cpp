@@ -7,6 +7,7 @@
 #include "LayoutLine.h"
 #include "MenuItem.h"
 #include "StringIds.h"
+#include "Utf16Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,11 +17,6 @@ namespace {
 
 std::string Count(uint64_t count, const char* singular, const char* plural) {
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
-}
-
-// The text of a narrow piece as the interpreter converts it: UTF-8, else ANSI.
-std::u16string Converted(const std::string& piece) {
-    return MenuText::Units(FinPIVarStringUtf16(piece.c_str()).GetText());
 }
 
 // The message that KiteLuaMenu::ShowMenuNotFound puts in its box.
@@ -186,7 +182,7 @@ bool LayoutReport::ReportsMenuNotFound(uint64_t line, const unsigned short* name
 }
 
 void LayoutReport::SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU submenu) {
-    openBlocks_.push_back(OpenBlock{line, Converted(start.argument)});
+    openBlocks_.push_back(OpenBlock{line, Utf16(start.argument)});
     if (!submenu)
         return;
     madeBy_[submenu] = line;
@@ -389,7 +385,7 @@ std::string LayoutReport::KeywordHint() const {
     if (!keyword)
         return std::string();
     const std::string meant = keyword + lineText_.substr(std::strlen(keyword));
-    return "keywords count only in capitals: write " + MenuText::Quoted(Converted(meant));
+    return "keywords count only in capitals: write " + MenuText::Quoted(Utf16(meant));
 }
 
 // An item line with "=>" that is no rename, since one side of it is empty.

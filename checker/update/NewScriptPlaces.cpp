@@ -8,6 +8,7 @@
 #include "ProposedTitles.h"
 #include "ScriptLine.h"
 #include "TrimLayoutLine.h"
+#include "Utf16Text.h"
 
 #include <algorithm>
 #include <set>
@@ -36,10 +37,6 @@ struct Bounds {
     // first.
     RunPosition added = {0, 0};
 };
-
-std::u16string Utf16(const std::string& utf8) {
-    return std::u16string(FinPIChars(FinPIVarStringUtf16(utf8.c_str()).GetText()));
-}
 
 std::u16string Bare(const std::u16string& text) {
     return std::u16string(FinPIChars(BareSearchText(FinPIUnits(text.c_str())).Get()));
