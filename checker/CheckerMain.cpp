@@ -293,10 +293,9 @@ bool ProposeFor(HWND window, const ScriptsSource& source, ProposedLayout& propos
 
 std::string WrittenLine(const std::string& path, const ProposalWritten& written,
                         const ProposedLayout& proposal) {
-    const std::string what = "a proposed layout of " + std::to_string(proposal.scripts) +
-                             (proposal.scripts == 1 ? " script in " : " scripts in ") +
-                             std::to_string(proposal.submenus) +
-                             (proposal.submenus == 1 ? " submenu" : " submenus");
+    const std::string what = "a proposed layout of " +
+                             Counted(proposal.scripts, "script", "scripts") + " in " +
+                             Counted(proposal.submenus, "submenu", "submenus");
     const std::string done = written.replaced
                                  ? "Replaced the earlier proposal " + path + " with " + what
                                  : "Wrote " + path + ", " + what;
