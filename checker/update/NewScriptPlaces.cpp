@@ -44,8 +44,6 @@ std::u16string Bare(const std::u16string& text) {
 
 // As a search compares it: its first units only.
 bool Names(const std::u16string& search, const std::u16string& itemText) {
-    if (itemText.size() <= size_t(MenuItem::kComparedUnits))
-        return MenuItem::TextMatches(FinPIUnits(itemText.c_str()), FinPIUnits(search.c_str()));
     const std::u16string compared = itemText.substr(0, MenuItem::kComparedUnits);
     return MenuItem::TextMatches(FinPIUnits(compared.c_str()), FinPIUnits(search.c_str()));
 }
