@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-namespace {
-
-std::string Counted(size_t count, const char* singular, const char* plural) {
+std::string Counted(uint64_t count, const char* singular, const char* plural) {
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }
-
-} // namespace
 
 void CheckReport::AddFinding(const std::string& file, uint64_t line, const std::string& text) {
     Add(Entry{Kind::Finding, file, line, text, {}});

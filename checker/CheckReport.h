@@ -37,3 +37,6 @@ public:
 private:
     std::vector<Entry> entries_;
 };
+
+// A count in the report's words: "1 finding", "3 findings".
+std::string Counted(uint64_t count, const char* singular, const char* plural);

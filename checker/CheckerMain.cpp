@@ -275,13 +275,9 @@ int Run(const CheckOptions& options, const std::string& written = std::string())
     return report.Count(CheckReport::Kind::Finding) == 0 ? 0 : 1;
 }
 
-// The proposal for the Lua plug-in's menu of the bar that `items` describe; false when the bar
-// has none.
-bool ProposeFor(const ScriptsSource& source, const std::vector<MenuFileLine>& items,
-                ProposedLayout& proposal, std::string& error) {
-    const HWND window = MakeCheckWindow(source, items, error);
-    if (!window)
-        return false;
+// The proposal for the Lua plug-in's menu in the check window's bar; false when the bar has none.
+bool ProposeFor(HWND window, const ScriptsSource& source, ProposedLayout& proposal,
+                std::string& error) {
     HostState::hostWindow = window;
     FinPIMenuUtil::ForgetRememberedTopMenu();
     FinPIVarStringUtf16 name(IDS_MENU_NAME);
@@ -292,33 +288,42 @@ bool ProposeFor(const ScriptsSource& source, const std::vector<MenuFileLine>& it
         error = source.name + ": no menu of the Lua plug-in to propose a layout for: no item "
                               "from the bar's sixth menu on begins with \"Kite Lua\" or "
                               "\"Tern Lua\"";
-    CheckerPlatform::DestroyHostWindow(window);
     return menu != nullptr;
 }
 
 std::string WrittenLine(const std::string& path, const ProposalWritten& written,
                         const ProposedLayout& proposal) {
-    const std::string what = "a proposed layout of " + std::to_string(proposal.scripts) +
-                             (proposal.scripts == 1 ? " script in " : " scripts in ") +
-                             std::to_string(proposal.submenus) +
-                             (proposal.submenus == 1 ? " submenu" : " submenus");
+    const std::string what = "a proposed layout of " +
+                             Counted(proposal.scripts, "script", "scripts") + " in " +
+                             Counted(proposal.submenus, "submenu", "submenus");
     const std::string done = written.replaced
                                  ? "Replaced the earlier proposal " + path + " with " + what
                                  : "Wrote " + path + ", " + what;
     return done + "; to use it, rename it to KiteLuaMenuLayout.txt.\n";
 }
 
-// --propose: the scripts found as for a check, the proposal written beside the layout, and the
-// proposal checked as a layout is.
-int Propose(const CheckOptions& options) {
+// What --propose and --update start from: the scripts found as for a check, in the check's own
+// window; null with what failed in `error`. The notes on reading them are the check's to make.
+HWND ScriptsWindow(const CheckOptions& options, ScriptsSource& source, std::string& error) {
     CheckerPlatform::SetLanguage(options.spanish);
     CheckReport report;
-    ScriptsSource source;
     std::vector<MenuFileLine> items;
+    if (!ReadScripts(options, source, items, error, report))
+        return nullptr;
+    return MakeCheckWindow(source, items, error);
+}
+
+// --propose: the proposal written beside the layout, and the proposal checked as a layout is.
+int Propose(const CheckOptions& options) {
+    ScriptsSource source;
     std::string error;
+    const HWND window = ScriptsWindow(options, source, error);
+    if (!window)
+        return Fail(error);
     ProposedLayout proposal;
-    if (!ReadScripts(options, source, items, error, report) ||
-        !ProposeFor(source, items, proposal, error))
+    const bool proposed = ProposeFor(window, source, proposal, error);
+    CheckerPlatform::DestroyHostWindow(window);
+    if (!proposed)
         return Fail(error);
     CheckOptions check = options;
     check.layoutPath = BesideLayout(options.layoutPath, kProposalName);
@@ -328,18 +333,13 @@ int Propose(const CheckOptions& options) {
     return Run(check, WrittenLine(check.layoutPath, written, proposal));
 }
 
-// --update: the scripts found as for a check, those that no line places added to the layout,
-// and the updated layout checked. Nothing is written when there is nothing to add, and a
-// failed update leaves the layout as it was.
+// --update: the scripts that no line places added to the layout, and the updated layout
+// checked. Nothing is written when there is nothing to add, and a failed update leaves the
+// layout as it was.
 int Update(const CheckOptions& options) {
-    CheckerPlatform::SetLanguage(options.spanish);
-    CheckReport report;
     ScriptsSource source;
-    std::vector<MenuFileLine> items;
     std::string error;
-    if (!ReadScripts(options, source, items, error, report))
-        return Fail(error);
-    const HWND window = MakeCheckWindow(source, items, error);
+    const HWND window = ScriptsWindow(options, source, error);
     if (!window)
         return Fail(error);
     const UpdateCommandResult update = RunUpdateCommand(

@@ -7,21 +7,13 @@
 #include "LayoutLine.h"
 #include "MenuItem.h"
 #include "StringIds.h"
+#include "Utf16Text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 
 namespace {
-
-std::string Count(uint64_t count, const char* singular, const char* plural) {
-    return std::to_string(count) + " " + (count == 1 ? singular : plural);
-}
-
-// The text of a narrow piece as the interpreter converts it: UTF-8, else ANSI.
-std::u16string Converted(const std::string& piece) {
-    return MenuText::Units(FinPIVarStringUtf16(piece.c_str()).GetText());
-}
 
 // The message that KiteLuaMenu::ShowMenuNotFound puts in its box.
 std::u16string MenuNotFoundMessage(const unsigned short* name) {
@@ -90,7 +82,7 @@ CheckReport::Entry UnplacedNote(const std::string& layoutName, const UnplacedScr
         CheckReport::Kind::Note,
         layoutName,
         0,
-        Count(place.scripts.size(), "script that no line places", "scripts that no line places"),
+        Counted(place.scripts.size(), "script that no line places", "scripts that no line places"),
         {}};
     if (place.path.empty())
         entry.text += one ? " is no longer in the menu bar" : " are no longer in the menu bar";
@@ -186,7 +178,7 @@ bool LayoutReport::ReportsMenuNotFound(uint64_t line, const unsigned short* name
 }
 
 void LayoutReport::SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU submenu) {
-    openBlocks_.push_back(OpenBlock{line, Converted(start.argument)});
+    openBlocks_.push_back(OpenBlock{line, Utf16(start.argument)});
     if (!submenu)
         return;
     madeBy_[submenu] = line;
@@ -204,7 +196,7 @@ void LayoutReport::SubmenuClosed(uint64_t openLine, uint64_t closeLine, HMENU su
 
 void LayoutReport::NestingCut(uint64_t firstLine, uint64_t lastLine) {
     Finding(firstLine, "submenu nested deeper than " +
-                           Count(openBlocks_.size(), "level", "levels") + ": lines " +
+                           Counted(openBlocks_.size(), "level", "levels") + ": lines " +
                            std::to_string(firstLine) + " to " + std::to_string(lastLine) +
                            " are skipped");
 }
@@ -242,7 +234,7 @@ void LayoutReport::NoteUnreadLines(uint64_t count) {
     if (count == 0)
         return;
     Finding(lastLine_, "\"<\" outside any submenu ends the layout: " +
-                           Count(count, "line after it is", "lines after it are") + " not read");
+                           Counted(count, "line after it is", "lines after it are") + " not read");
 }
 
 // Finale shows such a menu on its bar, empty: the layout surely meant to fill it.
@@ -367,7 +359,7 @@ std::string LayoutReport::OtherScriptMeant(const std::u16string& taken,
                "script meant";
     if (item.othersNamed == 0)
         return std::string();
-    return line + " begins the texts of " + Count(item.othersNamed + 1, "item", "items") +
+    return line + " begins the texts of " + Counted(item.othersNamed + 1, "item", "items") +
            " and took the first, " + took + "; write more of its text to name only that one";
 }
 
@@ -389,7 +381,7 @@ std::string LayoutReport::KeywordHint() const {
     if (!keyword)
         return std::string();
     const std::string meant = keyword + lineText_.substr(std::strlen(keyword));
-    return "keywords count only in capitals: write " + MenuText::Quoted(Converted(meant));
+    return "keywords count only in capitals: write " + MenuText::Quoted(Utf16(meant));
 }
 
 // An item line with "=>" that is no rename, since one side of it is empty.

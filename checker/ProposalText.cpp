@@ -7,15 +7,12 @@
 #include "ProposalMark.h"
 #include "ScriptLine.h"
 #include "StringIds.h"
+#include "Utf16Text.h"
 
 #include <sstream>
 #include <vector>
 
 namespace {
-
-std::string Utf8(const std::u16string& text) {
-    return FinPIVarStringUtf16(FinPIUnits(text.c_str())).ToUtf8().GetText();
-}
 
 std::string Comment(UINT id) {
     return std::string("// ") + FinPIVarString(id).GetText() + "\n";

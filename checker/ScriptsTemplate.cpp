@@ -1,10 +1,10 @@
 #include "ScriptsTemplate.h"
 
 #include "BareSearchText.h"
-#include "FinPIVarStringUtf16.h"
 #include "KiteLuaMenu.h"
 #include "LayoutLine.h"
 #include "MenuItem.h"
+#include "Utf16Text.h"
 
 namespace {
 
@@ -20,11 +20,6 @@ const FinaleMenu kFinaleMenus[] = {
     {u"&View", u"&Page View"},
     {u"&Document", u"Document &Options..."},
 };
-
-std::u16string Converted(const std::string& text) {
-    const FinPIVarStringUtf16 converted(text.c_str());
-    return std::u16string(FinPIChars(converted.GetText()));
-}
 
 // True when `search`, read as a line's search text is read, names an item whose text is `text`.
 bool Names(const std::u16string& search, const std::u16string& text) {
@@ -43,14 +38,14 @@ bool Names(const std::u16string& search, const std::u16string& text) {
 std::u16string ScriptText(const std::string& itemLine) {
     std::string normalised = itemLine;
     KiteLuaMenu::TrimLayoutLine(normalised);
-    const std::u16string whole = Converted(normalised);
+    const std::u16string whole = Utf16(normalised);
     std::string search;
     std::string newText;
     if (Names(whole, whole.substr(0, MenuItem::kComparedUnits)) ||
         !SplitItemRename(normalised, search, newText))
-        return Converted(itemLine);
-    const std::u16string renamed = Converted(newText);
-    return Names(Converted(search), renamed) ? renamed : Converted(itemLine);
+        return Utf16(itemLine);
+    const std::u16string renamed = Utf16(newText);
+    return Names(Utf16(search), renamed) ? renamed : Utf16(itemLine);
 }
 
 class BarBuilder {
@@ -158,8 +153,8 @@ bool ReadScriptsTemplate(std::istream& stream, std::vector<MenuFileLine>& items,
     BarBuilder bar(items);
     AddFinaleMenus(bar);
     bar.Popup(0, 0, u"Plug-&ins");
-    bar.Popup(nameLine, 1, Converted(name));
+    bar.Popup(nameLine, 1, Utf16(name));
     AddScripts(lines, bar);
-    bar.Command(lastLine, 2, Converted(lines.back()));
+    bar.Command(lastLine, 2, Utf16(lines.back()));
     return true;
 }

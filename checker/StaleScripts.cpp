@@ -14,9 +14,7 @@ namespace {
 // The version that a template's first line ends with ("// Kite Lua Menu Organizer 1.07", in
 // either language); empty when the line does not end with one.
 std::string WrittenByVersion(const std::string& lines) {
-    std::string first = lines.substr(0, lines.find('\n'));
-    if (!first.empty() && first.back() == '\r')
-        first.pop_back();
+    const std::string first = lines.substr(0, lines.find('\n'));
     const std::string::size_type space = first.rfind(' ');
     if (first.compare(0, 3, "// ") != 0 || space == std::string::npos)
         return std::string();

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
-// `lines`: the source's text as read (UTF-8); `items`: the menu bar it gave.
+// `lines`: the source's text as LayoutText reads it, each line ending in LF; `items`: the menu
+// bar it gave.
 void NoteStaleScripts(const ScriptsSource& source, const std::string& lines,
                       const std::vector<MenuFileLine>& items, CheckReport& report);

@@ -1,6 +1,7 @@
 #include "UpdateCommand.h"
 
 #include "AllOrNothingFile.h"
+#include "CheckReport.h"
 #include "FinPIVarStringUtf16.h"
 #include "LayoutText.h"
 #include "LayoutUpdate.h"
@@ -67,10 +68,6 @@ std::string WriteWhole(const std::u16string& path, const std::string& bytes) {
 
 std::string At(const std::string& name, uint64_t line) {
     return name + ":" + std::to_string(line) + ": ";
-}
-
-std::string Counted(size_t count, const char* singular, const char* plural) {
-    return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }
 
 std::string Destination(const AddedScript& added) {

@@ -3,11 +3,10 @@
 // skips it.
 #include "LayoutBlocks.h"
 
-#include "FinPIPlatform.h"
-#include "FinPIVarStringUtf16.h"
 #include "KiteLuaMenu.h"
 #include "LayoutLine.h"
 #include "LayoutReader.h"
+#include "Utf16Text.h"
 
 #include <algorithm>
 #include <sstream>
@@ -19,10 +18,6 @@ struct OpenLevel {
     int depth;
     std::u16string menuChoice;
 };
-
-std::u16string Utf16(const std::string& piece) {
-    return std::u16string(FinPIChars(FinPIVarStringUtf16(piece.c_str()).GetText()));
-}
 
 class BlockReader {
 public:

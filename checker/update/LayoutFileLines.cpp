@@ -3,6 +3,7 @@
 #include "FinPIPlatform.h"
 #include "FinPIVarStringUtf16.h"
 #include "LayoutText.h"
+#include "Utf16Text.h"
 
 #include <algorithm>
 #include <array>
@@ -34,10 +35,6 @@ bool IsAllUtf8(const std::string& bytes) {
         begin = end;
     }
     return true;
-}
-
-std::u16string Utf16(const std::string& utf8) {
-    return std::u16string(FinPIChars(FinPIVarStringUtf16(utf8.c_str()).GetText()));
 }
 
 std::string Utf16Bytes(const std::u16string& units, bool bigEndian) {

@@ -5,6 +5,7 @@
 #include "LayoutFileLines.h"
 #include "LayoutIndentation.h"
 #include "StringIds.h"
+#include "Utf16Text.h"
 
 #include <algorithm>
 #include <map>
@@ -25,10 +26,6 @@ struct NewLine {
     size_t place;
     bool startsNewScripts;
 };
-
-std::string Utf8(const std::u16string& text) {
-    return FinPIVarStringUtf16(FinPIUnits(text.c_str())).ToUtf8().GetText();
-}
 
 // The text as the interpreter reads it: the lines joined by LF.
 std::string ReadText(const LayoutFileLines& file) {
@@ -183,10 +180,8 @@ void Writer::Emit(const std::vector<NewLine>& lines, bool afterLastLine) {
 bool Writer::Encoded(const NewLine& line, std::string& bytes) {
     if (file_.Encode(line.utf8, bytes))
         return true;
-    update_.unwritable.push_back(
-        line.place != kNoScript
-            ? update_.added[line.place].text
-            : std::u16string(FinPIChars(FinPIVarStringUtf16(line.utf8.c_str()).GetText())));
+    update_.unwritable.push_back(line.place != kNoScript ? update_.added[line.place].text
+                                                         : Utf16(line.utf8));
     return false;
 }
 

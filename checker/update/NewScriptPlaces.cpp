@@ -8,6 +8,7 @@
 #include "ProposedTitles.h"
 #include "ScriptLine.h"
 #include "TrimLayoutLine.h"
+#include "Utf16Text.h"
 
 #include <algorithm>
 #include <set>
@@ -37,18 +38,12 @@ struct Bounds {
     RunPosition added = {0, 0};
 };
 
-std::u16string Utf16(const std::string& utf8) {
-    return std::u16string(FinPIChars(FinPIVarStringUtf16(utf8.c_str()).GetText()));
-}
-
 std::u16string Bare(const std::u16string& text) {
     return std::u16string(FinPIChars(BareSearchText(FinPIUnits(text.c_str())).Get()));
 }
 
 // As a search compares it: its first units only.
 bool Names(const std::u16string& search, const std::u16string& itemText) {
-    if (itemText.size() <= size_t(MenuItem::kComparedUnits))
-        return MenuItem::TextMatches(FinPIUnits(itemText.c_str()), FinPIUnits(search.c_str()));
     const std::u16string compared = itemText.substr(0, MenuItem::kComparedUnits);
     return MenuItem::TextMatches(FinPIUnits(compared.c_str()), FinPIUnits(search.c_str()));
 }
