@@ -20,20 +20,17 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 std::vector<std::u16string> ReadCollection(const char* path) {
-    std::ifstream file(path);
-    std::vector<std::u16string> scripts;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty())
-            scripts.push_back(Utf16FromUtf8(line));
-    }
-    return scripts;
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return CollectionFromText(text.str());
 }
 
 // Each script text's submenus, outermost first, as shown (access keys do not count), and its
@@ -191,8 +188,14 @@ void PrintTiming(const std::vector<std::u16string>& words, size_t count) {
 
 int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::vector<std::u16string>>> collections;
-    for (int arg = 1; arg < argc; ++arg)
-        collections.emplace_back(argv[arg], ReadCollection(argv[arg]));
+    for (int arg = 1; arg < argc; ++arg) {
+        try {
+            collections.emplace_back(argv[arg], ReadCollection(argv[arg]));
+        } catch (const std::invalid_argument& error) {
+            std::fprintf(stderr, "proposal_benchmark: %s: %s\n", argv[arg], error.what());
+            return 2;
+        }
+    }
     if (collections.empty()) {
         collections.emplace_back("tests/fixtures/lua-scripts.txt", LuaScriptsFixture());
         collections.emplace_back("tests/fixtures/lua-scripts-other-styles.txt",
