@@ -10,7 +10,7 @@ bool IsWordStart(const std::u16string& title, size_t position) {
 
 // A combining accent is no key of its own.
 bool CanBeKey(char16_t unit) {
-    return WordFolding::IsWordUnit(unit) && !(unit >= 0x0300 && unit <= 0x036F);
+    return WordFolding::IsWordUnit(unit) && !WordFolding::IsCombiningAccent(unit);
 }
 
 size_t FreeUnit(const std::u16string& title, const std::u16string& taken, bool wordStarts) {
