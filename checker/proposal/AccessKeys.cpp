@@ -1,5 +1,7 @@
 #include "AccessKeys.h"
 
+#include "FinPIPlatform.h"
+#include "MnemonicMarkers.h"
 #include "WordFolding.h"
 
 namespace {
@@ -53,12 +55,12 @@ std::u16string MarkedTitle(const std::u16string& title, size_t accessKey) {
 }
 
 char16_t MarkedAccessKey(const std::u16string& menuText) {
-    for (size_t position = 0; position + 1 < menuText.size(); ++position) {
-        if (menuText[position] != u'&')
-            continue;
-        if (menuText[position + 1] != u'&')
-            return WordFolding::LowerUnit(menuText[position + 1]);
-        ++position;
+    const unsigned short* next = FinPIUnits(menuText.c_str());
+    while (*next) {
+        const bool marked = *next == MnemonicMarkers::kMarker;
+        const unsigned short unit = MnemonicMarkers::NextShownUnit(next);
+        if (marked && unit && unit != MnemonicMarkers::kMarker)
+            return WordFolding::LowerUnit(static_cast<char16_t>(unit));
     }
     return 0;
 }
