@@ -58,11 +58,8 @@ Places PlacesOf(const std::vector<std::u16string>& scripts) {
     return places;
 }
 
-size_t CountScripts(const ProposedSubmenu& menu) {
-    size_t count = menu.scripts.size();
-    for (const ProposedSubmenu& submenu : menu.submenus)
-        count += CountScripts(submenu);
-    return count;
+size_t SharedNothing(const LayoutProposal& proposal) {
+    return proposal.endsWithSharedNothing ? CountScripts(proposal.submenus.back()) : 0;
 }
 
 void PrintMenus(const std::vector<ProposedSubmenu>& menus, int depth) {
@@ -78,8 +75,7 @@ void PrintProposal(const std::vector<std::u16string>& scripts) {
     std::printf("scripts  %zu\ntop-level submenus  %zu\n\n", scripts.size(),
                 proposal.submenus.size());
     PrintMenus(proposal.submenus, 0);
-    const size_t shared =
-        proposal.endsWithSharedNothing ? CountScripts(proposal.submenus.back()) : 0;
+    const size_t shared = SharedNothing(proposal);
     std::printf("\nshare nothing  %zu of %zu, %.1f%%\n", shared, scripts.size(),
                 100.0 * static_cast<double>(shared) / static_cast<double>(scripts.size()));
 }
@@ -136,11 +132,6 @@ void PrintStability(const Stability& stability, bool counts) {
     std::printf("\n");
 }
 
-size_t SharedNothing(const std::vector<std::u16string>& scripts) {
-    const LayoutProposal proposal = ProposeLayout(scripts);
-    return proposal.endsWithSharedNothing ? CountScripts(proposal.submenus.back()) : 0;
-}
-
 // The same for collections that a user with fewer of these scripts would have: eight subsets,
 // each script kept with a chance of three in four, the same subsets every run.
 void PrintSubsets(const std::vector<std::u16string>& scripts) {
@@ -155,7 +146,7 @@ void PrintSubsets(const std::vector<std::u16string>& scripts) {
             if ((state >> 33) % 4 != 0)
                 kept.push_back(script);
         }
-        shared += SharedNothing(kept);
+        shared += SharedNothing(ProposeLayout(kept));
         all += kept.size();
         AddStability(kept, stability);
     }
@@ -176,8 +167,7 @@ void PrintTiming(const std::vector<std::u16string>& words, size_t count) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         best = std::min(best, seconds);
     }
-    const size_t shared =
-        proposal.endsWithSharedNothing ? CountScripts(proposal.submenus.back()) : 0;
+    const size_t shared = SharedNothing(proposal);
     std::printf(
         "%5zu scripts  %8.1f ms (best of 5)  top-level submenus %zu, share nothing %.1f%%\n", count,
         best * 1000, proposal.submenus.size(),

@@ -66,6 +66,13 @@ private:
 
 } // namespace
 
+size_t CountScripts(const ProposedSubmenu& submenu) {
+    size_t count = submenu.scripts.size();
+    for (const ProposedSubmenu& inner : submenu.submenus)
+        count += CountScripts(inner);
+    return count;
+}
+
 LayoutProposal ProposeLayout(const std::vector<std::u16string>& scripts,
                              const std::u16string& sharedNothingTitle) {
     const ScriptIndex index(scripts);

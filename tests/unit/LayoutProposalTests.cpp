@@ -37,13 +37,6 @@ std::map<std::u16string, std::u16string> Places(const LayoutProposal& proposal) 
     return places;
 }
 
-size_t CountScripts(const ProposedSubmenu& menu) {
-    size_t count = menu.scripts.size();
-    for (const ProposedSubmenu& submenu : menu.submenus)
-        count += CountScripts(submenu);
-    return count;
-}
-
 void CollectScripts(const std::vector<ProposedSubmenu>& menus, std::vector<std::u16string>& all) {
     for (const ProposedSubmenu& menu : menus) {
         CollectScripts(menu.submenus, all);
