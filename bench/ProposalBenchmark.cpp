@@ -20,20 +20,17 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 std::vector<std::u16string> ReadCollection(const char* path) {
-    std::ifstream file(path);
-    std::vector<std::u16string> scripts;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty())
-            scripts.push_back(Utf16FromUtf8(line));
-    }
-    return scripts;
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return CollectionFromText(text.str());
 }
 
 // Each script text's submenus, outermost first, as shown (access keys do not count), and its
@@ -61,11 +58,8 @@ Places PlacesOf(const std::vector<std::u16string>& scripts) {
     return places;
 }
 
-size_t CountScripts(const ProposedSubmenu& menu) {
-    size_t count = menu.scripts.size();
-    for (const ProposedSubmenu& submenu : menu.submenus)
-        count += CountScripts(submenu);
-    return count;
+size_t SharedNothing(const LayoutProposal& proposal) {
+    return proposal.endsWithSharedNothing ? CountScripts(proposal.submenus.back()) : 0;
 }
 
 void PrintMenus(const std::vector<ProposedSubmenu>& menus, int depth) {
@@ -81,8 +75,7 @@ void PrintProposal(const std::vector<std::u16string>& scripts) {
     std::printf("scripts  %zu\ntop-level submenus  %zu\n\n", scripts.size(),
                 proposal.submenus.size());
     PrintMenus(proposal.submenus, 0);
-    const size_t shared =
-        proposal.endsWithSharedNothing ? CountScripts(proposal.submenus.back()) : 0;
+    const size_t shared = SharedNothing(proposal);
     std::printf("\nshare nothing  %zu of %zu, %.1f%%\n", shared, scripts.size(),
                 100.0 * static_cast<double>(shared) / static_cast<double>(scripts.size()));
 }
@@ -139,11 +132,6 @@ void PrintStability(const Stability& stability, bool counts) {
     std::printf("\n");
 }
 
-size_t SharedNothing(const std::vector<std::u16string>& scripts) {
-    const LayoutProposal proposal = ProposeLayout(scripts);
-    return proposal.endsWithSharedNothing ? CountScripts(proposal.submenus.back()) : 0;
-}
-
 // The same for collections that a user with fewer of these scripts would have: eight subsets,
 // each script kept with a chance of three in four, the same subsets every run.
 void PrintSubsets(const std::vector<std::u16string>& scripts) {
@@ -158,7 +146,7 @@ void PrintSubsets(const std::vector<std::u16string>& scripts) {
             if ((state >> 33) % 4 != 0)
                 kept.push_back(script);
         }
-        shared += SharedNothing(kept);
+        shared += SharedNothing(ProposeLayout(kept));
         all += kept.size();
         AddStability(kept, stability);
     }
@@ -179,8 +167,7 @@ void PrintTiming(const std::vector<std::u16string>& words, size_t count) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         best = std::min(best, seconds);
     }
-    const size_t shared =
-        proposal.endsWithSharedNothing ? CountScripts(proposal.submenus.back()) : 0;
+    const size_t shared = SharedNothing(proposal);
     std::printf(
         "%5zu scripts  %8.1f ms (best of 5)  top-level submenus %zu, share nothing %.1f%%\n", count,
         best * 1000, proposal.submenus.size(),
@@ -191,8 +178,14 @@ void PrintTiming(const std::vector<std::u16string>& words, size_t count) {
 
 int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::vector<std::u16string>>> collections;
-    for (int arg = 1; arg < argc; ++arg)
-        collections.emplace_back(argv[arg], ReadCollection(argv[arg]));
+    for (int arg = 1; arg < argc; ++arg) {
+        try {
+            collections.emplace_back(argv[arg], ReadCollection(argv[arg]));
+        } catch (const std::invalid_argument& error) {
+            std::fprintf(stderr, "proposal_benchmark: %s: %s\n", argv[arg], error.what());
+            return 2;
+        }
+    }
     if (collections.empty()) {
         collections.emplace_back("tests/fixtures/lua-scripts.txt", LuaScriptsFixture());
         collections.emplace_back("tests/fixtures/lua-scripts-other-styles.txt",

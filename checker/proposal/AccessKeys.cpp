@@ -1,5 +1,7 @@
 #include "AccessKeys.h"
 
+#include "FinPIPlatform.h"
+#include "MnemonicMarkers.h"
 #include "WordFolding.h"
 
 namespace {
@@ -10,7 +12,7 @@ bool IsWordStart(const std::u16string& title, size_t position) {
 
 // A combining accent is no key of its own.
 bool CanBeKey(char16_t unit) {
-    return WordFolding::IsWordUnit(unit) && !(unit >= 0x0300 && unit <= 0x036F);
+    return WordFolding::IsWordUnit(unit) && !WordFolding::IsCombiningAccent(unit);
 }
 
 size_t FreeUnit(const std::u16string& title, const std::u16string& taken, bool wordStarts) {
@@ -53,12 +55,12 @@ std::u16string MarkedTitle(const std::u16string& title, size_t accessKey) {
 }
 
 char16_t MarkedAccessKey(const std::u16string& menuText) {
-    for (size_t position = 0; position + 1 < menuText.size(); ++position) {
-        if (menuText[position] != u'&')
-            continue;
-        if (menuText[position + 1] != u'&')
-            return WordFolding::LowerUnit(menuText[position + 1]);
-        ++position;
+    const unsigned short* next = FinPIUnits(menuText.c_str());
+    while (*next) {
+        const bool marked = *next == MnemonicMarkers::kMarker;
+        const unsigned short unit = MnemonicMarkers::NextShownUnit(next);
+        if (marked && unit && unit != MnemonicMarkers::kMarker)
+            return WordFolding::LowerUnit(static_cast<char16_t>(unit));
     }
     return 0;
 }

@@ -6,10 +6,6 @@
 
 namespace {
 
-bool IsLayoutWhiteSpace(char16_t unit) {
-    return unit == u' ' || (unit >= u'\t' && unit <= u'\r');
-}
-
 bool IsControl(char16_t unit) {
     return unit < 0x20 || (unit >= 0x7F && unit < 0xA0) || unit == 0x2028 || unit == 0x2029;
 }
@@ -24,13 +20,11 @@ std::u16string LineSafe(const std::u16string& title) {
             continue;
         safe += kept;
     }
-    const size_t first = safe.find_first_not_of(u" \t\n\v\f\r");
+    const char16_t* const whiteSpace = u" \t\n\v\f\r";
+    const size_t first = safe.find_first_not_of(whiteSpace);
     if (first == std::u16string::npos)
         return u"Other";
-    size_t last = safe.size();
-    while (IsLayoutWhiteSpace(safe[last - 1]))
-        --last;
-    return safe.substr(first, last - first);
+    return safe.substr(first, safe.find_last_not_of(whiteSpace) + 1 - first);
 }
 
 class Converter {
@@ -65,6 +59,13 @@ private:
 };
 
 } // namespace
+
+size_t CountScripts(const ProposedSubmenu& submenu) {
+    size_t count = submenu.scripts.size();
+    for (const ProposedSubmenu& inner : submenu.submenus)
+        count += CountScripts(inner);
+    return count;
+}
 
 LayoutProposal ProposeLayout(const std::vector<std::u16string>& scripts,
                              const std::u16string& sharedNothingTitle) {

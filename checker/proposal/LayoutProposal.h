@@ -21,6 +21,9 @@ struct ProposedSubmenu {
     std::vector<std::u16string> scripts;
 };
 
+// The scripts of the submenu and of its submenus at every level.
+size_t CountScripts(const ProposedSubmenu& submenu);
+
 struct LayoutProposal {
     // By title, and last the one for the scripts that share nothing, when some do.
     std::vector<ProposedSubmenu> submenus;

@@ -120,23 +120,23 @@ private:
 
     PlannedMenu RunMenu(const std::vector<const Topic*>& topics, const std::u16string& title,
                         bool top) {
-        PlannedMenu menu;
-        menu.kind = PlannedMenu::Kind::Run;
-        menu.title = title;
+        std::vector<KeyId> keys;
         std::vector<size_t> scripts;
         for (const Topic* topic : topics) {
-            menu.topics.push_back(topic->key);
+            keys.push_back(topic->key);
             scripts.insert(scripts.end(), topic->members.begin(), topic->members.end());
         }
+        PlannedMenu menu;
         if (scripts.size() <= kMostScripts || !top) {
-            PlannedMenu list = List(title, scripts);
-            list.kind = PlannedMenu::Kind::Run;
-            list.topics = menu.topics;
-            return list;
+            menu = List(title, scripts);
+        } else {
+            menu.title = title;
+            for (const Topic* topic : topics)
+                menu.submenus.push_back(TopicMenu(*topic, false));
+            SortMenus(menu.submenus);
         }
-        for (const Topic* topic : topics)
-            menu.submenus.push_back(TopicMenu(*topic, false));
-        SortMenus(menu.submenus);
+        menu.kind = PlannedMenu::Kind::Run;
+        menu.topics = std::move(keys);
         return menu;
     }
 

@@ -59,6 +59,30 @@ std::vector<KeyId> MostSharedFirst(const ScriptIndex& index, std::vector<KeyId> 
     return sorted;
 }
 
+// The titles for `script` of `index`, planned as `plan`.
+std::vector<std::u16string> TitlesFor(const ScriptIndex& index, const ProposalPlan& plan,
+                                      size_t script, KeyHolders& holders) {
+    std::vector<std::u16string> titles;
+    std::vector<const PlannedMenu*> path;
+    MenusHolding(plan.menus, script, path);
+    for (auto menu = path.rbegin(); menu != path.rend(); ++menu) {
+        const PlannedMenu::Kind kind = (*menu)->kind;
+        if (kind == PlannedMenu::Kind::Topic || kind == PlannedMenu::Kind::Run)
+            AddTitle(titles, (*menu)->title);
+    }
+    const std::vector<KeyId>& topics = plan.topics[script];
+    for (auto topic = topics.rbegin(); topic != topics.rend(); ++topic)
+        AddForms(titles, index, *topic, holders);
+    const IndexedScript& indexed = index.Script(script);
+    for (const KeyId key : indexed.categories)
+        AddForms(titles, index, key, holders);
+    for (const KeyId key : MostSharedFirst(index, indexed.nouns, holders))
+        AddForms(titles, index, key, holders);
+    for (const KeyId key : MostSharedFirst(index, indexed.verbs, holders))
+        AddForms(titles, index, key, holders);
+    return titles;
+}
+
 } // namespace
 
 KeyHolders::KeyHolders(const ScriptIndex& index) : index_(index) {
@@ -96,36 +120,12 @@ ProposedTitles::ProposedTitles(const std::vector<std::u16string>& scripts)
 std::vector<std::u16string> ProposedTitles::For(const std::u16string& script) const {
     const auto found = positions_.find(script);
     if (found != positions_.end())
-        return ForScript(index_, plan_, found->second, holders_);
+        return TitlesFor(index_, plan_, found->second, holders_);
     std::vector<std::u16string> scripts = scripts_;
     scripts.push_back(script);
     const ScriptIndex index(scripts);
     KeyHolders holders(index);
-    return ForScript(index, PlanProposal(index, u""), scripts.size() - 1, holders);
-}
-
-std::vector<std::u16string> ProposedTitles::ForScript(const ScriptIndex& index,
-                                                      const ProposalPlan& plan, size_t script,
-                                                      KeyHolders& holders) const {
-    std::vector<std::u16string> titles;
-    std::vector<const PlannedMenu*> path;
-    MenusHolding(plan.menus, script, path);
-    for (auto menu = path.rbegin(); menu != path.rend(); ++menu) {
-        const PlannedMenu::Kind kind = (*menu)->kind;
-        if (kind == PlannedMenu::Kind::Topic || kind == PlannedMenu::Kind::Run)
-            AddTitle(titles, (*menu)->title);
-    }
-    const std::vector<KeyId>& topics = plan.topics[script];
-    for (auto topic = topics.rbegin(); topic != topics.rend(); ++topic)
-        AddForms(titles, index, *topic, holders);
-    const IndexedScript& indexed = index.Script(script);
-    for (const KeyId key : indexed.categories)
-        AddForms(titles, index, key, holders);
-    for (const KeyId key : MostSharedFirst(index, indexed.nouns, holders))
-        AddForms(titles, index, key, holders);
-    for (const KeyId key : MostSharedFirst(index, indexed.verbs, holders))
-        AddForms(titles, index, key, holders);
-    return titles;
+    return TitlesFor(index, PlanProposal(index, u""), scripts.size() - 1, holders);
 }
 
 bool SameTitle(const std::u16string& a, const std::u16string& b) {

@@ -46,9 +46,6 @@ public:
     std::vector<std::u16string> For(const std::u16string& script) const;
 
 private:
-    std::vector<std::u16string> ForScript(const ScriptIndex& index, const ProposalPlan& plan,
-                                          size_t script, KeyHolders& holders) const;
-
     std::vector<std::u16string> scripts_;
     ScriptIndex index_;
     ProposalPlan plan_;

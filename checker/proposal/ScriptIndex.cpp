@@ -59,14 +59,18 @@ KeyId ScriptIndex::Intern(const std::vector<KeyId>& words) {
             text += u' ';
         text += keyTexts_[word];
     }
+    return Key(text, words, false);
+}
+
+KeyId ScriptIndex::Key(const std::u16string& text, const std::vector<KeyId>& words, bool verb) {
     const auto found = keys_.find(text);
     if (found != keys_.end())
         return found->second;
     const KeyId key = static_cast<KeyId>(keyTexts_.size());
     keys_.emplace(text, key);
     keyTexts_.push_back(text);
-    keyWords_.push_back(words);
-    verbs_.push_back(false);
+    keyWords_.push_back(words.empty() ? std::vector<KeyId>{key} : words);
+    verbs_.push_back(verb);
     categories_.push_back(false);
     return key;
 }
@@ -92,17 +96,9 @@ void ScriptIndex::ReadKeys(const std::vector<ScriptWords>& read) {
             const std::u16string lower =
                 WordFolding::Lower(script.shown.substr(word.begin, word.end - word.begin));
             const std::u16string keyText = wordKeys.KeyOf(word.folded, lower);
-            auto found = keys_.find(keyText);
-            if (found == keys_.end()) {
-                const KeyId key = static_cast<KeyId>(keyTexts_.size());
-                keyTexts_.push_back(keyText);
-                keyWords_.push_back({key});
-                verbs_.push_back(RoleOfWord(keyText) == WordRole::Verb);
-                categories_.push_back(false);
-                found = keys_.emplace(keyText, key).first;
-            }
-            indexed.wordKeys.push_back(found->second);
-            AddOnce(word.role == WordRole::Verb ? indexed.verbs : indexed.nouns, found->second);
+            const KeyId key = Key(keyText, {}, RoleOfWord(keyText) == WordRole::Verb);
+            indexed.wordKeys.push_back(key);
+            AddOnce(word.role == WordRole::Verb ? indexed.verbs : indexed.nouns, key);
         }
         scripts_.push_back(std::move(indexed));
     }

@@ -50,6 +50,8 @@ public:
 
 private:
     KeyId Intern(const std::vector<KeyId>& words);
+    // The key of `text`, made when new: of `words`, or a word's own when they are none.
+    KeyId Key(const std::u16string& text, const std::vector<KeyId>& words, bool verb);
     void ReadKeys(const std::vector<ScriptWords>& read);
     void LearnCategories();
     void FindCategories(IndexedScript& script) const;

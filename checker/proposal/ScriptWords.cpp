@@ -91,9 +91,7 @@ ScriptWords ReadScriptWords(const std::u16string& menuText) {
     const std::u16string& shown = script.shown;
     size_t position = 0;
     while (position < shown.size()) {
-        // A combining accent cannot begin a word.
-        if (!IsWordUnit(shown[position]) ||
-            (shown[position] >= 0x0300 && shown[position] <= 0x036F)) {
+        if (!IsWordUnit(shown[position]) || WordFolding::IsCombiningAccent(shown[position])) {
             ++position;
             continue;
         }

@@ -5,6 +5,7 @@
 #include "WordFolding.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -34,17 +35,22 @@ public:
 private:
     const IndexedScript& ScriptAt(size_t position) const { return index_.Script(items_[position]); }
 
-    // Every key a script can be grouped under here, once per script.
-    std::vector<KeyId> Keys(size_t position) const {
-        const IndexedScript& script = ScriptAt(position);
+    // The keys of `lists` that may name a topic here, each once, in order.
+    std::vector<KeyId> Allowed(std::initializer_list<const std::vector<KeyId>*> lists) const {
         std::vector<KeyId> keys;
-        for (const auto* list : {&script.categories, &script.nouns, &script.verbs}) {
+        for (const std::vector<KeyId>* list : lists) {
             for (const KeyId key : *list) {
                 if (!excluded_[key] && std::find(keys.begin(), keys.end(), key) == keys.end())
                     keys.push_back(key);
             }
         }
         return keys;
+    }
+
+    // Every key a script can be grouped under here.
+    std::vector<KeyId> Keys(size_t position) const {
+        const IndexedScript& script = ScriptAt(position);
+        return Allowed({&script.categories, &script.nouns, &script.verbs});
     }
 
     void CountSupport() {
@@ -124,14 +130,7 @@ private:
     // The nouns and categories by which a script that shares nothing may join a topic.
     std::vector<KeyId> RescueKeys(size_t position) const {
         const IndexedScript& script = ScriptAt(position);
-        std::vector<KeyId> keys;
-        for (const auto* list : {&script.categories, &script.nouns}) {
-            for (const KeyId key : *list) {
-                if (!excluded_[key] && std::find(keys.begin(), keys.end(), key) == keys.end())
-                    keys.push_back(key);
-            }
-        }
-        return keys;
+        return Allowed({&script.categories, &script.nouns});
     }
 
     void Rescue() {

@@ -25,14 +25,26 @@ Distance Between(const std::u16string& a, const std::u16string& b) {
     return Distance{shared, static_cast<size_t>(std::abs(unitB - unitA))};
 }
 
-// Whether merging at `a` (making a run of `lengthA` initials and `scriptsA` scripts) goes before
-// merging at `b`.
-bool MergesFirst(const Distance& a, size_t lengthA, size_t scriptsA, const Distance& b,
-                 size_t lengthB, size_t scriptsB, size_t fits) {
-    if ((scriptsA <= fits) != (scriptsB <= fits))
-        return scriptsA <= fits;
-    if (lengthA != lengthB)
-        return lengthA < lengthB;
+// A run as it forms: its titles, how many initials they begin with, and how many scripts their
+// topics hold.
+struct Run {
+    TitleRun titles;
+    size_t initials;
+    size_t scripts;
+};
+
+Run Merged(const Run& a, const Run& b) {
+    return Run{TitleRun{a.titles.first, b.titles.end}, a.initials + b.initials,
+               a.scripts + b.scripts};
+}
+
+// Whether merging at `a`, into `mergedA`, goes before merging at `b`, into `mergedB`.
+bool MergesFirst(const Distance& a, const Run& mergedA, const Distance& b, const Run& mergedB,
+                 size_t fits) {
+    if ((mergedA.scripts <= fits) != (mergedB.scripts <= fits))
+        return mergedA.scripts <= fits;
+    if (mergedA.initials != mergedB.initials)
+        return mergedA.initials < mergedB.initials;
     return a.gap < b.gap;
 }
 
@@ -41,50 +53,41 @@ bool MergesFirst(const Distance& a, size_t lengthA, size_t scriptsA, const Dista
 std::vector<TitleRun> TopicRuns(const std::vector<std::u16string>& titles,
                                 const std::vector<size_t>& scripts, size_t fits, size_t most) {
     most = std::max<size_t>(most, 1);
-    std::vector<TitleRun> runs;
+    std::vector<TitleRun> result;
     if (titles.size() <= most) {
         for (size_t index = 0; index < titles.size(); ++index)
-            runs.push_back(TitleRun{index, index + 1});
-        return runs;
+            result.push_back(TitleRun{index, index + 1});
+        return result;
     }
     // Titles with one initial share a run whenever runs are needed at all; each run then counts
-    // its initials, and the gap to the next run is that between the titles where they meet.
+    // its initials, and the gap to the next run (gaps[i], after runs[i]) is that between the
+    // titles where they meet.
+    std::vector<Run> runs{Run{TitleRun{0, 1}, 1, scripts[0]}};
     std::vector<Distance> gaps;
-    std::vector<size_t> initials;
-    std::vector<size_t> sizes;
-    runs.push_back(TitleRun{0, 1});
-    initials.push_back(1);
-    sizes.push_back(scripts[0]);
     for (size_t index = 1; index < titles.size(); ++index) {
         const Distance gap = Between(titles[index - 1], titles[index]);
         if (gap.shared > 0) {
-            runs.back().end = index + 1;
-            sizes.back() += scripts[index];
+            runs.back().titles.end = index + 1;
+            runs.back().scripts += scripts[index];
             continue;
         }
         gaps.push_back(gap);
-        runs.push_back(TitleRun{index, index + 1});
-        initials.push_back(1);
-        sizes.push_back(scripts[index]);
+        runs.push_back(Run{TitleRun{index, index + 1}, 1, scripts[index]});
     }
     while (runs.size() > most) {
         size_t best = 0;
         for (size_t index = 1; index < gaps.size(); ++index) {
-            if (MergesFirst(gaps[index], initials[index] + initials[index + 1],
-                            sizes[index] + sizes[index + 1], gaps[best],
-                            initials[best] + initials[best + 1], sizes[best] + sizes[best + 1],
-                            fits))
+            if (MergesFirst(gaps[index], Merged(runs[index], runs[index + 1]), gaps[best],
+                            Merged(runs[best], runs[best + 1]), fits))
                 best = index;
         }
-        runs[best].end = runs[best + 1].end;
-        initials[best] += initials[best + 1];
-        sizes[best] += sizes[best + 1];
-        sizes.erase(sizes.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+        runs[best] = Merged(runs[best], runs[best + 1]);
         runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(best) + 1);
-        initials.erase(initials.begin() + static_cast<std::ptrdiff_t>(best) + 1);
         gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(best));
     }
-    return runs;
+    for (const Run& run : runs)
+        result.push_back(run.titles);
+    return result;
 }
 
 std::u16string RunTitle(const std::vector<std::u16string>& titles, const TitleRun& run) {

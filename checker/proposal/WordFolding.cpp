@@ -80,6 +80,10 @@ bool IsDigitUnit(char16_t unit) {
     return In(unit, u'0', u'9') || In(unit, 0xFF10, 0xFF19);
 }
 
+bool IsCombiningAccent(char16_t unit) {
+    return In(unit, 0x0300, 0x036F);
+}
+
 bool IsWordUnit(char16_t unit) {
     if (unit < 0x80)
         return In(unit, u'a', u'z') || In(unit, u'A', u'Z') || In(unit, u'0', u'9');
@@ -181,7 +185,7 @@ std::u16string Folded(const std::u16string& text) {
     std::u16string folded;
     folded.reserve(text.size());
     for (const char16_t unit : text) {
-        if (In(unit, 0x0300, 0x036F))
+        if (IsCombiningAccent(unit))
             continue;
         if (In(unit, 0x00C0, 0x017F)) {
             const char base = kLatinBase[unit - 0x00C0];

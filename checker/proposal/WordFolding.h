@@ -13,6 +13,8 @@ namespace WordFolding {
 // not.
 bool IsWordUnit(char16_t unit);
 bool IsDigitUnit(char16_t unit);
+// U+0300 to U+036F: a word unit, but neither a letter of its own nor the start of a word.
+bool IsCombiningAccent(char16_t unit);
 bool IsUpperUnit(char16_t unit);
 bool IsLowerUnit(char16_t unit);
 char16_t LowerUnit(char16_t unit);

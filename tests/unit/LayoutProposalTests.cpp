@@ -15,16 +15,12 @@
 
 namespace {
 
-std::u16string Shown(const std::u16string& title) {
-    return ShownText(title);
-}
-
 // The shown titles of the submenus that hold each script, outermost first, " > " between.
 void CollectPlaces(const std::vector<ProposedSubmenu>& menus, const std::u16string& path,
                    std::map<std::u16string, std::u16string>& places) {
     for (const ProposedSubmenu& menu : menus) {
         const std::u16string inner =
-            path.empty() ? Shown(menu.title) : path + u" > " + Shown(menu.title);
+            path.empty() ? ShownText(menu.title) : path + u" > " + ShownText(menu.title);
         CollectPlaces(menu.submenus, inner, places);
         for (const std::u16string& script : menu.scripts)
             places[script] = inner;
@@ -35,13 +31,6 @@ std::map<std::u16string, std::u16string> Places(const LayoutProposal& proposal) 
     std::map<std::u16string, std::u16string> places;
     CollectPlaces(proposal.submenus, u"", places);
     return places;
-}
-
-size_t CountScripts(const ProposedSubmenu& menu) {
-    size_t count = menu.scripts.size();
-    for (const ProposedSubmenu& submenu : menu.submenus)
-        count += CountScripts(submenu);
-    return count;
 }
 
 void CollectScripts(const std::vector<ProposedSubmenu>& menus, std::vector<std::u16string>& all) {
@@ -221,7 +210,7 @@ TEST(LayoutProposal, FewOrNoScripts) {
     const LayoutProposal two = ProposeLayout({u"Beam Selected Region", u"Hello World"});
     ASSERT_EQ(1u, two.submenus.size());
     EXPECT_TRUE(two.endsWithSharedNothing);
-    EXPECT_EQ(u"Other", Shown(two.submenus[0].title));
+    EXPECT_EQ(u"Other", ShownText(two.submenus[0].title));
     // Texts without a word, the same script thrice.
     ExpectRules({u"", u"&", u"...", u"Beam", u"Beam", u"Beam"}, "odd texts", 2);
 }
@@ -378,11 +367,11 @@ TEST(LayoutProposal, AGroupOfMoreThan25IsSplitByWhatItsScriptsShareNext) {
     const LayoutProposal proposal = ProposeLayout(scripts);
     ASSERT_EQ(2u, proposal.submenus.size());
     const ProposedSubmenu& notes = proposal.submenus[0];
-    EXPECT_EQ(u"Notes", Shown(notes.title));
+    EXPECT_EQ(u"Notes", ShownText(notes.title));
     EXPECT_EQ(32u, CountScripts(notes));
     std::vector<std::u16string> nested;
     for (const ProposedSubmenu& submenu : notes.submenus) {
-        nested.push_back(Shown(submenu.title));
+        nested.push_back(ShownText(submenu.title));
         EXPECT_TRUE(submenu.submenus.empty());
     }
     // "Delete" is a verb, a title here because its scripts share no noun; "Round Durations"
