@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folders=("$@")
 [[ ${#folders[@]} -gt 0 ]] ||
-    folders=("class files" menu layout plugin sim host checker bench fuzz tests)
+    folders=("class files" menu layout plugin sim menufile host checker bench fuzz tests)
 
 # "PART HEADER FILE" for each include of a header of the folder: the part that FILE belongs to
 # (a header's own name, or the header a source file implements) depends on HEADER.

@@ -1,4 +1,4 @@
-// UTF-8 and UTF-16 code points for the host's texts: the menu file is UTF-8 and the platform's
+// UTF-8 and UTF-16 code points for the menu file's texts: the file is UTF-8 and the platform's
 // menus hold UTF-16.
 #pragma once
 
