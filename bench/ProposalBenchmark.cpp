@@ -9,6 +9,7 @@
 //
 //   proposal_benchmark [COLLECTION...]
 
+#include "BareSearchText.h"
 #include "LayoutProposal.h"
 #include "ProposalFixtures.h"
 #include "ScriptWords.h"

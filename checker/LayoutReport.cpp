@@ -61,7 +61,7 @@ std::u16string ClosestItem(const std::u16string& bare, HMENU source) {
     for (const MenuText::Command& command : MenuText::Commands(source)) {
         if (command.text.empty())
             continue;
-        texts.push_back(MenuText::WithoutMnemonics(command.text));
+        texts.push_back(ShownText(command.text));
         shown.push_back(command.text);
     }
     const int closest = ClosestText(bare, texts);
@@ -316,7 +316,7 @@ void LayoutReport::TakeScripts(HMENU menu) {
 // mistake; but the title may be meant to stand indented, so this is a note. `what`: "submenu"
 // or "menu".
 void LayoutReport::NoteLeadingSpace(uint64_t line, const char* what, const std::u16string& title) {
-    const std::u16string shown = MenuText::WithoutMnemonics(title);
+    const std::u16string shown = ShownText(title);
     if (shown.empty() || (shown[0] != u' ' && shown[0] != u'\t'))
         return;
     Note(line, std::string(what) + " " + MenuText::Quoted(title) + ": its title begins with " +
@@ -403,10 +403,8 @@ std::string LayoutReport::RenameHint() const {
 // searched is gone, or what the line surely meant (`hint`), or a typo of an item text.
 std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMENU source,
                                               const std::string& hint) const {
-    const std::u16string bare = MenuText::WithoutMnemonics(search);
-    const Placing earlier = EarliestPlacing([&bare](const std::u16string& text) {
-        return MenuItem::TextMatches(FinPIUnits(text.c_str()), FinPIUnits(bare.c_str()));
-    });
+    const Placing earlier = EarliestPlacing(
+        [&search](const std::u16string& text) { return SearchNamesText(search, text); });
     if (earlier.line != 0)
         return " names no item left: line " + std::to_string(earlier.line) + " already moved " +
                MenuText::Quoted(OriginalText(earlier.id));
@@ -419,7 +417,7 @@ std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMEN
         MenuText::PathToMenu(bar_, source, path) ? " in " + MenuText::Quoted(path.back()) : "";
     if (!hint.empty())
         return " names no item" + where + "; " + hint;
-    const std::u16string closest = ClosestItem(bare, source);
+    const std::u16string closest = ClosestItem(ShownText(search), source);
     if (closest.empty())
         return " names no item" + where;
     return " names no item" + where + "; closest: " + MenuText::Quoted(closest);

@@ -1,5 +1,6 @@
 #include "LongerTextsFirst.h"
 
+#include "BareSearchText.h"
 #include "MenuText.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ private:
         for (ProposedSubmenu& submenu : menu.submenus)
             Visit(submenu);
         for (const std::u16string& script : menu.scripts)
-            lines.push_back(Line{index, script, MenuText::WithoutMnemonics(script)});
+            lines.push_back(Line{index, script, ShownText(script)});
     }
 };
 
@@ -50,7 +51,7 @@ struct SearchPositions {
 SearchPositions Positions(const std::vector<std::u16string>& searchOrder) {
     SearchPositions positions;
     for (size_t index = 0; index < searchOrder.size(); ++index) {
-        const std::u16string shown = MenuText::WithoutMnemonics(searchOrder[index]);
+        const std::u16string shown = ShownText(searchOrder[index]);
         positions.first.emplace(shown, index);
         positions.last[shown] = index;
     }

@@ -1,6 +1,5 @@
 #include "MenuText.h"
 
-#include "BareSearchText.h"
 #include "MenuWalk.h"
 #include "QuotedText.h"
 
@@ -58,10 +57,6 @@ std::u16string ItemText(HMENU menu, int position) {
 
 bool IsSeparator(HMENU menu, int position) {
     return (GetMenuState(menu, position, MF_BYPOSITION) & MF_SEPARATOR) != 0;
-}
-
-std::u16string WithoutMnemonics(const std::u16string& text) {
-    return FinPIChars(BareSearchText(FinPIUnits(text.c_str())).Get());
 }
 
 std::string Quoted(const std::u16string& text) {

@@ -17,8 +17,6 @@ struct Command {
 std::u16string Units(const unsigned short* text);
 std::u16string ItemText(HMENU menu, int position);
 bool IsSeparator(HMENU menu, int position);
-// The text as the platform shows it and a search compares it (BareSearchText).
-std::u16string WithoutMnemonics(const std::u16string& text);
 // The text in double quotes, UTF-8, with the escapes of the host's menu file.
 std::string Quoted(const std::u16string& text);
 

@@ -1,5 +1,6 @@
 #include "ProposalText.h"
 
+#include "BareSearchText.h"
 #include "KiteLuaMenu.h"
 #include "LayoutProposal.h"
 #include "LongerTextsFirst.h"
@@ -42,7 +43,7 @@ std::vector<std::u16string> Scripts(HMENU menu, const std::u16string& ownItem) {
         if (GetSubMenu(menu, position))
             continue;
         const std::u16string text = MenuText::ItemText(menu, position);
-        if (text != ownItem && !MenuText::WithoutMnemonics(text).empty())
+        if (text != ownItem && !ShownText(text).empty())
             scripts.push_back(text);
     }
     return scripts;

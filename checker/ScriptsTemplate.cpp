@@ -3,7 +3,6 @@
 #include "BareSearchText.h"
 #include "KiteLuaMenu.h"
 #include "LayoutLine.h"
-#include "MenuItem.h"
 #include "Utf16Text.h"
 
 namespace {
@@ -21,31 +20,27 @@ const FinaleMenu kFinaleMenus[] = {
     {u"&Document", u"Document &Options..."},
 };
 
-// True when `search`, read as a line's search text is read, names an item whose text is `text`.
-bool Names(const std::u16string& search, const std::u16string& text) {
-    const BareSearchText searched(FinPIUnits(search.c_str()));
-    return searched.Get()[0] != 0 &&
-           MenuItem::TextMatches(FinPIUnits(text.c_str()), searched.Get());
-}
-
 // The text of the script that a template's item line (after its tab) stands for: the text that
 // the line gives the script it moves, as the interpreter reads the line. The whole line names
 // the script and becomes its text, so its text is the line as it stands (a template written
 // before texts were spelled held each text byte for byte, comments and spaces included). Only a
 // line too long to name an item whose text it is (a search reads an item's text only as far as
 // it compares it) can be the rename that the template writes for a longer text, "beginning =>
-// whole text"; its script's text is the new text, when the beginning names it.
+// whole text"; its script's text is the new text, when that shows as the beginning does at first.
 std::u16string ScriptText(const std::string& itemLine) {
     std::string normalised = itemLine;
     KiteLuaMenu::TrimLayoutLine(normalised);
     const std::u16string whole = Utf16(normalised);
     std::string search;
     std::string newText;
-    if (Names(whole, whole.substr(0, MenuItem::kComparedUnits)) ||
+    if (SearchNamesText(whole, whole) ||
         !SplitItemRename(normalised, search, newText))
         return Utf16(itemLine);
     const std::u16string renamed = Utf16(newText);
-    return Names(Utf16(search), renamed) ? renamed : Utf16(itemLine);
+    const std::u16string beginning = ShownText(Utf16(search));
+    const bool begins =
+        !beginning.empty() && ShownText(renamed).compare(0, beginning.size(), beginning) == 0;
+    return begins ? renamed : Utf16(itemLine);
 }
 
 class BarBuilder {

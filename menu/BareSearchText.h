@@ -6,6 +6,8 @@
 
 #include "FinPIVarStringUtf16.h"
 
+#include <string>
+
 class BareSearchText {
 public:
     explicit BareSearchText(const unsigned short* text);
@@ -18,3 +20,11 @@ private:
     FinPIVarStringUtf16 copy_;
     const unsigned short* search_;
 };
+
+// The same for the tools' texts: `text` as the platform shows it.
+std::u16string ShownText(const std::u16string& text);
+
+// True when a layout line's search text `search`, "&" markers and all, names an item whose text
+// is `itemText`, as a move finds its item: bare of its markers the search text holds something,
+// and it begins the item's text as far as a search reads that (MenuItem::kComparedUnits units).
+bool SearchNamesText(const std::u16string& search, const std::u16string& itemText);

@@ -1,6 +1,7 @@
 #include "ProposedTitles.h"
 
 #include "AccessKeys.h"
+#include "BareSearchText.h"
 #include "ScriptWords.h"
 #include "TopicTitle.h"
 #include "WordFolding.h"

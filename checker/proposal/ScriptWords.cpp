@@ -1,7 +1,6 @@
 #include "ScriptWords.h"
 
-#include "FinPIPlatform.h"
-#include "MnemonicMarkers.h"
+#include "BareSearchText.h"
 #include "WordFolding.h"
 
 namespace {
@@ -75,15 +74,6 @@ size_t CategoryWords(const ScriptWords& script) {
 }
 
 } // namespace
-
-std::u16string ShownText(const std::u16string& menuText) {
-    std::u16string shown;
-    shown.reserve(menuText.size());
-    const unsigned short* next = FinPIUnits(menuText.c_str());
-    while (const unsigned short unit = MnemonicMarkers::NextShownUnit(next))
-        shown += static_cast<char16_t>(unit);
-    return shown;
-}
 
 ScriptWords ReadScriptWords(const std::u16string& menuText) {
     ScriptWords script;

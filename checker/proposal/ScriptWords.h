@@ -25,9 +25,6 @@ struct ScriptWords {
     size_t categoryWords = 0;
 };
 
-// The text as the menu shows it, by the platform's rule for "&" markers (MnemonicMarkers).
-std::u16string ShownText(const std::u16string& menuText);
-
 // Words are runs of letters and digits; an apostrophe between letters belongs to its word, and
 // a capital after a small letter begins a new one ("BeamOverBarlines" is three words).
 ScriptWords ReadScriptWords(const std::u16string& menuText);

@@ -4,7 +4,6 @@
 #include "FinPIPlatform.h"
 #include "FinPIVarStringUtf16.h"
 #include "LayoutLine.h"
-#include "MenuItem.h"
 #include "ProposedTitles.h"
 #include "ScriptLine.h"
 #include "TrimLayoutLine.h"
@@ -37,16 +36,6 @@ struct Bounds {
     // first.
     RunPosition added = {0, 0};
 };
-
-std::u16string Bare(const std::u16string& text) {
-    return std::u16string(FinPIChars(BareSearchText(FinPIUnits(text.c_str())).Get()));
-}
-
-// As a search compares it: its first units only.
-bool Names(const std::u16string& search, const std::u16string& itemText) {
-    const std::u16string compared = itemText.substr(0, MenuItem::kComparedUnits);
-    return MenuItem::TextMatches(FinPIUnits(compared.c_str()), FinPIUnits(search.c_str()));
-}
 
 // A title as a user tells it from others: "> Beams" is "Beams" with a space they did not mean.
 std::u16string ComparedTitle(const std::u16string& title) {
@@ -83,11 +72,11 @@ struct LineSearches {
 LineSearches SearchesOf(const std::string& line) {
     std::string read = line;
     KiteLuaMenu::TrimLayoutLine(read);
-    LineSearches searches = {Bare(Utf16(read)), std::u16string()};
+    LineSearches searches = {Utf16(read), std::u16string()};
     std::string search;
     std::string newText;
     if (SplitItemRename(read, search, newText) && !search.empty() && !newText.empty())
-        searches.renamed = Bare(Utf16(search));
+        searches.renamed = Utf16(search);
     return searches;
 }
 
@@ -210,16 +199,16 @@ bool Placer::Safe(size_t block, const Bounds& bounds) const {
 // side before "=>", since the interpreter tries the whole line first.
 bool Placer::FindBounds(size_t script, const LineSearches& searches, Bounds& bounds) const {
     const std::u16string& text = scripts_[script].text;
-    const bool byWhole = !searches.whole.empty() && Names(searches.whole, text);
-    if (!byWhole && (searches.renamed.empty() || !Names(searches.renamed, text)))
+    const bool byWhole = SearchNamesText(searches.whole, text);
+    if (!byWhole && (searches.renamed.empty() || !SearchNamesText(searches.renamed, text)))
         return false;
     const std::u16string& search = byWhole ? searches.whole : searches.renamed;
     for (size_t other = 0; other < scripts_.size(); ++other) {
         const std::u16string& otherText = scripts_[other].text;
         const bool rival =
             other != script &&
-            ((other < script && Names(search, otherText)) ||
-             (!byWhole && !searches.whole.empty() && Names(searches.whole, otherText)));
+            ((other < script && SearchNamesText(search, otherText)) ||
+             (!byWhole && SearchNamesText(searches.whole, otherText)));
         if (!rival)
             continue;
         if (scripts_[other].placedBy != 0)

@@ -3,6 +3,7 @@
 // same for the same scripts in any order; on the fixture collections of tests/fixtures, on
 // variations of them and on small collections that show one rule each.
 #include "AccessKeys.h"
+#include "BareSearchText.h"
 #include "LayoutProposal.h"
 #include "ProposalFixtures.h"
 #include "ScriptWords.h"

@@ -1,6 +1,7 @@
 // The titles the proposal's rule gives a script, best first, for placing new scripts in a
 // user's layout, and how titles are compared there.
 #include "AccessKeys.h"
+#include "BareSearchText.h"
 #include "LayoutProposal.h"
 #include "ProposalFixtures.h"
 #include "ProposedTitles.h"
