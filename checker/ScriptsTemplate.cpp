@@ -33,8 +33,7 @@ std::u16string ScriptText(const std::string& itemLine) {
     const std::u16string whole = Utf16(normalised);
     std::string search;
     std::string newText;
-    if (SearchNamesText(whole, whole) ||
-        !SplitItemRename(normalised, search, newText))
+    if (SearchNamesText(whole, whole) || !SplitItemRename(normalised, search, newText))
         return Utf16(itemLine);
     const std::u16string renamed = Utf16(newText);
     const std::u16string beginning = ShownText(Utf16(search));

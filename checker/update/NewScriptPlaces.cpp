@@ -206,9 +206,8 @@ bool Placer::FindBounds(size_t script, const LineSearches& searches, Bounds& bou
     for (size_t other = 0; other < scripts_.size(); ++other) {
         const std::u16string& otherText = scripts_[other].text;
         const bool rival =
-            other != script &&
-            ((other < script && SearchNamesText(search, otherText)) ||
-             (!byWhole && SearchNamesText(searches.whole, otherText)));
+            other != script && ((other < script && SearchNamesText(search, otherText)) ||
+                                (!byWhole && SearchNamesText(searches.whole, otherText)));
         if (!rival)
             continue;
         if (scripts_[other].placedBy != 0)
