@@ -129,7 +129,7 @@ void NoteAnsiLines(const std::string& path, const std::string& lines, CheckRepor
 // them again.
 bool ReadTemplate(const ScriptsSource& source, std::vector<MenuFileLine>& items, std::string& error,
                   CheckReport& report) {
-    LayoutText text = {LayoutEncoding::Unmarked, std::string()};
+    LayoutText text;
     if (!ReadLayoutText(CheckerPlatform::TextFilePath(source.path).GetText(), text)) {
         error = source.name + ": cannot read the template";
         return false;

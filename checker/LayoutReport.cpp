@@ -23,22 +23,20 @@ std::u16string MenuNotFoundMessage(const unsigned short* name) {
                                .GetText());
 }
 
-const char* const kKeywords[] = {"MENUNAME", "USEMAINMENU"};
-
 // The keyword that `line` begins with in other letter case, as a whole word; null for none.
 // Keywords count only in capitals, so such a line is an item line.
 const char* KeywordInOtherCase(const std::string& line) {
-    for (const char* keyword : kKeywords) {
-        const size_t length = std::strlen(keyword);
+    for (const LayoutKeyword& keyword : kLayoutKeywords) {
+        const size_t length = std::strlen(keyword.word);
         if (line.size() < length ||
             (line.size() > length && std::isalpha(static_cast<unsigned char>(line[length]))))
             continue;
         size_t same = 0;
         while (same < length &&
-               std::toupper(static_cast<unsigned char>(line[same])) == keyword[same])
+               std::toupper(static_cast<unsigned char>(line[same])) == keyword.word[same])
             ++same;
         if (same == length)
-            return keyword;
+            return keyword.word;
     }
     return nullptr;
 }
@@ -133,8 +131,10 @@ void LayoutReport::LineWithoutText(uint64_t line) {
 }
 
 void LayoutReport::KeywordWithoutText(uint64_t line, const LayoutLine& keyword) {
-    const char* name = keyword.kind == LayoutLineKind::MenuName ? "MENUNAME" : "USEMAINMENU";
-    Finding(line, std::string(name) + " without a text does nothing");
+    for (const LayoutKeyword& word : kLayoutKeywords) {
+        if (word.kind == keyword.kind)
+            Finding(line, std::string(word.word) + " without a text does nothing");
+    }
 }
 
 void LayoutReport::MenuChosen(uint64_t line, const unsigned short* name, HMENU menu) {
@@ -194,7 +194,7 @@ void LayoutReport::SubmenuClosed(uint64_t openLine, uint64_t closeLine, HMENU su
         Finding(openLine, "submenu " + title + " stayed empty");
 }
 
-void LayoutReport::NestingCut(uint64_t firstLine, uint64_t lastLine) {
+void LayoutReport::NestingCut(uint64_t firstLine, uint64_t lastLine, uint64_t) {
     Finding(firstLine, "submenu nested deeper than " +
                            Counted(openBlocks_.size(), "level", "levels") + ": lines " +
                            std::to_string(firstLine) + " to " + std::to_string(lastLine) +

@@ -30,7 +30,7 @@ public:
     bool ReportsMenuNotFound(uint64_t line, const unsigned short* name) override;
     void SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU submenu) override;
     void SubmenuClosed(uint64_t openLine, uint64_t closeLine, HMENU submenu) override;
-    void NestingCut(uint64_t firstLine, uint64_t lastLine) override;
+    void NestingCut(uint64_t firstLine, uint64_t lastLine, uint64_t leftOpen) override;
     void ItemMoved(uint64_t line, const MovedItem& item) override;
     void SearchOnlyMarkers(uint64_t line, const unsigned short* search) override;
     void NothingFound(uint64_t line, const unsigned short* search, HMENU source) override;

@@ -54,7 +54,7 @@ size_t Lacking(const std::vector<std::u16string>& from, const std::vector<std::u
 }
 
 bool ReadListScripts(const std::string& path, std::vector<std::u16string>& scripts) {
-    LayoutText text = {LayoutEncoding::Unmarked, std::string()};
+    LayoutText text;
     if (!ReadLayoutText(CheckerPlatform::TextFilePath(path).GetText(), text))
         return false;
     std::istringstream lines(text.lines);

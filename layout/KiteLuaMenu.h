@@ -1,8 +1,9 @@
 // The plug-in's own operations: the layout file and its interpreter, the layout template, the
 // scripts list and the first-run check.
 //
-// layout/ depends one way: at the bottom the normalising of a line (TrimLayoutLine.h) and the
-// decoding of a file's bytes (LayoutText), then the kinds of line (LayoutLine), the reader of a
+// layout/ depends one way: at the bottom the normalising of a line (TrimLayoutLine.h), the
+// decoding of a file's bytes (LayoutText) and the tools' conversion of a line's texts
+// (Utf16Text.h), then the kinds of line (LayoutLine), the reader of a
 // stream's lines (LayoutReader), what an observer hears (LayoutObserver), the searches an
 // observer's report needs (ItemMatches), the spelling of a script's line (ScriptLine) and the
 // file written whole or not at all (AllOrNothingFile); on top these operations, whose files use

@@ -8,9 +8,6 @@
 
 namespace {
 
-const char kMenuName[] = "MENUNAME";
-const char kUseMainMenu[] = "USEMAINMENU";
-
 bool BeginsWith(const std::string& line, const char* keyword) {
     return line.compare(0, std::strlen(keyword), keyword) == 0;
 }
@@ -26,10 +23,10 @@ LayoutLine KeywordLine(LayoutLineKind kind, const std::string& line, const char*
 LayoutLine ClassifyLayoutLine(const std::string& line) {
     if (line.empty())
         return LayoutLine{LayoutLineKind::Blank, std::string()};
-    if (BeginsWith(line, kMenuName))
-        return KeywordLine(LayoutLineKind::MenuName, line, kMenuName);
-    if (BeginsWith(line, kUseMainMenu))
-        return KeywordLine(LayoutLineKind::UseMainMenu, line, kUseMainMenu);
+    for (const LayoutKeyword& keyword : kLayoutKeywords) {
+        if (BeginsWith(line, keyword.word))
+            return KeywordLine(keyword.kind, line, keyword.word);
+    }
     switch (line[0]) {
     case '>':
         return LayoutLine{LayoutLineKind::SubmenuStart, line.substr(1)};

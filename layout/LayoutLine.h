@@ -7,6 +7,7 @@ enum class LayoutLineKind {
     Blank,
     MenuName,
     UseMainMenu,
+    Leave,
     SubmenuStart,
     SubmenuEnd,
     Separator,
@@ -15,10 +16,22 @@ enum class LayoutLineKind {
 
 struct LayoutLine {
     LayoutLineKind kind;
-    // MENUNAME, USEMAINMENU: the rest of the line, normalised again (empty: the line does
+    // MENUNAME, USEMAINMENU, LEAVE: the rest of the line, normalised again (empty: the line does
     // nothing). ">": the title after it as written. Otherwise empty: an item line is the whole
     // line, which the caller holds already.
     std::string argument;
+};
+
+struct LayoutKeyword {
+    const char* word;
+    LayoutLineKind kind;
+};
+
+// The keywords, in capitals: a line that begins with one, byte for byte, is a keyword line.
+const LayoutKeyword kLayoutKeywords[] = {
+    {"MENUNAME", LayoutLineKind::MenuName},
+    {"USEMAINMENU", LayoutLineKind::UseMainMenu},
+    {"LEAVE", LayoutLineKind::Leave},
 };
 
 // Classifies a line that KiteLuaMenu::TrimLayoutLine has already normalised.

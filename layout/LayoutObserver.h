@@ -27,6 +27,19 @@ struct MovedItem {
     bool oldItemKept;
 };
 
+// The script that a LEAVE line names, which stays where it stands.
+struct LeftItem {
+    // 0 and null when the line names no item.
+    UINT id;
+    HMENU menu;
+    // The text the item was looked for by, as the line gives it ("&" included).
+    const unsigned short* search;
+    // How many more items of the source menu the text names besides the one it found.
+    uint64_t othersNamed;
+    // The level's source menu that was searched.
+    HMENU source;
+};
+
 class LayoutObserver {
 public:
     virtual ~LayoutObserver() {}
@@ -39,8 +52,8 @@ public:
     virtual void AnsiTextRead(uint64_t /*line*/, const unsigned short* /*text*/) {}
     // The line holds something, but nothing that converts to a text; it is passed over.
     virtual void LineWithoutText(uint64_t /*line*/) {}
-    // A MENUNAME or USEMAINMENU line, `keyword` as classified, whose argument gives no text; it
-    // does nothing.
+    // A keyword line (MENUNAME, USEMAINMENU, LEAVE), `keyword` as classified, whose argument
+    // gives no text; it does nothing.
     virtual void KeywordWithoutText(uint64_t /*line*/, const LayoutLine& /*keyword*/) {}
     // A MENUNAME line searched for `name`; `menu` holds the item found, null for none.
     virtual void MenuChosen(uint64_t /*line*/, const unsigned short* /*name*/, HMENU /*menu*/) {}
@@ -60,10 +73,16 @@ public:
     // (`closeLine` 0). Its level's emptied source menus have been pruned.
     virtual void SubmenuClosed(uint64_t /*openLine*/, uint64_t /*closeLine*/, HMENU /*submenu*/) {}
     // A submenu start beyond the nesting bound: lines `firstLine` to `lastLine` were skipped.
-    virtual void NestingCut(uint64_t /*firstLine*/, uint64_t /*lastLine*/) {}
+    // `leftOpen`: how many of the submenu starts among them the file ended inside, 0 when the
+    // skipped block ended at its "<".
+    virtual void NestingCut(uint64_t /*firstLine*/, uint64_t /*lastLine*/, uint64_t /*leftOpen*/) {}
+    // A "<" at the outermost level ended the reading.
+    virtual void ReadingEnded(uint64_t /*line*/) {}
+    virtual void SeparatorAppended(uint64_t /*line*/) {}
     virtual void ItemMoved(uint64_t /*line*/, const MovedItem& /*item*/) {}
-    // An item line's search text (the whole line, or the side before "=>") is nothing but "&"
-    // markers, which name no item: nothing is searched for it.
+    virtual void ItemLeft(uint64_t /*line*/, const LeftItem& /*item*/) {}
+    // An item line's search text (the whole line, or the side before "=>"), or a LEAVE line's,
+    // is nothing but "&" markers, which name no item: nothing is searched for it.
     virtual void SearchOnlyMarkers(uint64_t /*line*/, const unsigned short* /*search*/) {}
     // One search of an item line moved nothing out of `source`: it found nothing, or the
     // platform refused the move. A line with a rename side can report both of its searches.

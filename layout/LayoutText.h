@@ -6,7 +6,9 @@
 // through here, so that the checker checks what the plug-in reads.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // What the start of a layout file showed of its encoding.
 enum class LayoutEncoding {
@@ -23,11 +25,28 @@ enum class LayoutEncoding {
     Utf16WithoutMark,
 };
 
+// Where one line of the text stands in the file's bytes, so that a tool can put new lines between
+// the file's own and keep every byte of it.
+struct LayoutLinePlace {
+    // The offset of its first byte; for the first line, after a byte-order mark.
+    size_t begin;
+    // Where its line end begins, after its last byte.
+    size_t end;
+    // Where the next line begins, after its line end; `end` for a last line without one.
+    size_t next;
+};
+
 struct LayoutText {
-    LayoutEncoding encoding;
+    LayoutEncoding encoding = LayoutEncoding::Unmarked;
     // Narrow text whose lines each end in LF: CR LF, a lone CR and LF all end a line, and a
     // Ctrl-Z (0x1A, or U+001A in UTF-16) ends the text, as the C runtime's text mode ends it.
     std::string lines;
+    // One for each line of `lines`, in order.
+    std::vector<LayoutLinePlace> places;
+    // Where the text begins, after a byte-order mark, and where it ends: at a Ctrl-Z, or after
+    // the file's last whole character.
+    size_t textBegin = 0;
+    size_t textEnd = 0;
 };
 
 // The text of a file that holds `bytes`.
@@ -37,6 +56,8 @@ LayoutText DecodeLayoutText(const std::string& bytes);
 // looks like UTF-16 without a mark), but with its line ends and Ctrl-Z bytes left as they are,
 // for a file format with line rules of its own; `encoding` says what its start showed.
 std::string DecodeTextEncoding(const std::string& bytes, LayoutEncoding& encoding);
+// The bytes of the file at `path` (UTF-16); false when it cannot be opened or read to its end.
+bool ReadLayoutBytes(const unsigned short* path, std::string& bytes);
 // The text of the file at `path` (UTF-16); false when it cannot be opened. A read that fails
 // part of the way gives what was read before it.
 bool ReadLayoutText(const unsigned short* path, LayoutText& text);

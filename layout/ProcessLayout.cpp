@@ -61,9 +61,11 @@ private:
     void UseMainMenu(const LayoutLine& line);
     void AlertOnce();
     void OpenSubmenu(const LayoutLine& start);
-    void SkipBlock();
+    uint64_t SkipBlock();
     void AppendSeparator();
     void MoveItem(const std::string& line);
+    void LeaveItem(const LayoutLine& line);
+    bool OnlyMarkers(const unsigned short* search);
     MoveResult MoveItemRenamed(const std::string& line);
     MoveResult MoveNamedItem(const unsigned short* search, const unsigned short* replacement);
     MoveResult MoveObservedItem(LayoutObserver& observer, const unsigned short* search,
@@ -88,6 +90,9 @@ short LayoutLevel::Run() {
             break;
         }
     }
+    LayoutObserver* const observer = reader_.Observer();
+    if (closed_ && depth_ == 0 && observer)
+        observer->ReadingEnded(reader_.LineNumber());
     return result_;
 }
 
@@ -116,6 +121,9 @@ bool LayoutLevel::Apply(const LayoutLine& line) {
         return false;
     case LayoutLineKind::Separator:
         AppendSeparator();
+        return true;
+    case LayoutLineKind::Leave:
+        LeaveItem(line);
         return true;
     default:
         MoveItem(reader_.Line());
@@ -172,9 +180,9 @@ void LayoutLevel::OpenSubmenu(const LayoutLine& start) {
     LayoutObserver* const observer = reader_.Observer();
     const uint64_t line = reader_.LineNumber();
     if (depth_ == KiteLuaMenu::kMaxNestedLevels) {
-        SkipBlock();
+        const uint64_t leftOpen = SkipBlock();
         if (observer)
-            observer->NestingCut(line, reader_.LineNumber());
+            observer->NestingCut(line, reader_.LineNumber(), leftOpen);
         return;
     }
     HMENU submenu =
@@ -194,8 +202,9 @@ void LayoutLevel::OpenSubmenu(const LayoutLine& start) {
 
 // The block of a submenu start beyond the nesting bound is read up to its matching "<" and has
 // no effect. Its MENUNAME lines change nothing either, so the source menu stays known all
-// through the block and every ">" and "<" in it counts.
-void LayoutLevel::SkipBlock() {
+// through the block and every ">" and "<" in it counts. The submenu starts that the file ends
+// inside are counted.
+uint64_t LayoutLevel::SkipBlock() {
     uint64_t open = 1;
     while (open > 0 && reader_.Next()) {
         const char first = reader_.Line()[0];
@@ -204,10 +213,13 @@ void LayoutLevel::SkipBlock() {
         else if (first == '<')
             --open;
     }
+    return open;
 }
 
 void LayoutLevel::AppendSeparator() {
     menus_.Append(destination_, MF_SEPARATOR, 0, nullptr);
+    if (LayoutObserver* const observer = reader_.Observer())
+        observer->SeparatorAppended(reader_.LineNumber());
     result_ = 1;
 }
 
@@ -238,16 +250,37 @@ MoveResult LayoutLevel::MoveItemRenamed(const std::string& line) {
     return MoveNamedItem(searchText.GetText(), replacementText.GetText());
 }
 
+// A text of nothing but "&" markers leaves an empty search text, which would name the first
+// item of the menu.
+bool LayoutLevel::OnlyMarkers(const unsigned short* search) {
+    if (BareSearchText(search).Get()[0] != 0)
+        return false;
+    if (LayoutObserver* const observer = reader_.Observer())
+        observer->SearchOnlyMarkers(reader_.LineNumber(), search);
+    return true;
+}
+
+// The script stays where it stands: nothing is moved, and only an observer hears which script
+// the line names.
+void LayoutLevel::LeaveItem(const LayoutLine& line) {
+    FinPIVarStringUtf16 search;
+    if (!KeywordText(line, search) || OnlyMarkers(search.GetText()))
+        return;
+    LayoutObserver* const observer = reader_.Observer();
+    if (!observer)
+        return;
+    const ItemMatches matches = FindItemMatches(menus_, source_, search.GetText());
+    const UINT id =
+        matches.first.menu ? GetMenuItemID(matches.first.menu, matches.first.position) : 0;
+    observer->ItemLeft(reader_.LineNumber(),
+                       LeftItem{id, matches.first.menu, search.GetText(), matches.others, source_});
+}
+
 MoveResult LayoutLevel::MoveNamedItem(const unsigned short* search,
                                       const unsigned short* replacement) {
-    LayoutObserver* const observer = reader_.Observer();
-    // A text of nothing but "&" markers leaves an empty search text, which would name the
-    // first item of the menu.
-    if (BareSearchText(search).Get()[0] == 0) {
-        if (observer)
-            observer->SearchOnlyMarkers(reader_.LineNumber(), search);
+    if (OnlyMarkers(search))
         return MoveResult::NotMoved;
-    }
+    LayoutObserver* const observer = reader_.Observer();
     if (observer)
         return MoveObservedItem(*observer, search, replacement);
     return FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement, menus_);

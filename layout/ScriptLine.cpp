@@ -1,6 +1,7 @@
 #include "ScriptLine.h"
 
 #include "FinPIVarStringUtf16.h"
+#include "LayoutLine.h"
 #include "MenuItem.h"
 #include "MnemonicMarkers.h"
 
@@ -11,7 +12,6 @@ namespace {
 const size_t kComparedUnits = MenuItem::kComparedUnits;
 const char16_t kMarker = static_cast<char16_t>(MnemonicMarkers::kMarker);
 const char16_t kByteOrderMark = 0xFEFF;
-const char* const kLineKeywords[] = {"MENUNAME", "USEMAINMENU"};
 
 bool IsWhitespace(char16_t unit) {
     return unit == u' ' || (unit >= u'\t' && unit <= u'\r');
@@ -61,8 +61,8 @@ bool NeedsLeadingMarker(const std::u16string& text) {
     if (IsWhitespace(first) || first == u'>' || first == u'<' || first == u'-' ||
         first == kByteOrderMark)
         return true;
-    for (const char* keyword : kLineKeywords) {
-        if (BeginsWithAscii(text, keyword))
+    for (const LayoutKeyword& keyword : kLayoutKeywords) {
+        if (BeginsWithAscii(text, keyword.word))
             return true;
     }
     return false;

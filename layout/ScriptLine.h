@@ -4,8 +4,8 @@
 // the same; the first item, in search order, whose text begins with that is the one it moves.
 // Where the format would read the text otherwise, an "&" is put in that the search passes over
 // and that changes nothing but the access key:
-// - before a text that would begin a keyword or marker line (">", "<", "-", "MENUNAME",
-//   "USEMAINMENU"), or begins with whitespace, which would be trimmed, or with a byte-order
+// - before a text that would begin a keyword or marker line (">", "<", "-", or a keyword such as
+//   "MENUNAME"), or begins with whitespace, which would be trimmed, or with a byte-order
 //   mark, which a first line loses;
 // - between two slashes, which would begin a comment;
 // - after whitespace at the end, which would be trimmed.

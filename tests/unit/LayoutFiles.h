@@ -99,7 +99,7 @@ inline std::string Encoded(const std::u16string& text, Saved saved) {
 // The file at `path` applied to `luaMenu` as the start routine applies the layout file, through
 // the reading that both the plug-in and the checker use. Answers the encoding it reported.
 inline LayoutEncoding ApplyLayoutFile(const std::u16string& path, HMENU luaMenu) {
-    LayoutText text = {LayoutEncoding::Unmarked, std::string()};
+    LayoutText text;
     if (!ReadLayoutText(FinPIUnits(path.c_str()), text))
         ADD_FAILURE() << "the layout file does not open";
     std::istringstream lines(text.lines);

@@ -89,6 +89,54 @@ TEST(LayoutText, EveryEncodingAndLineEndGivesTheSameMenu) {
     }
 }
 
+// `text` in the encoding of `saved`, without the byte-order mark that a file begins with.
+std::string WithoutMark(const std::u16string& text, Saved saved) {
+    const size_t mark = saved == Saved::Utf8ByteOrderMark                                 ? 3
+                        : saved == Saved::Utf16LittleEndian || saved == Saved::Utf16BigEndian ? 2
+                                                                                            : 0;
+    return Encoded(text, saved).substr(mark);
+}
+
+// Each line stands in the file where its place says, its line end after it, so that a tool that
+// copies the places and puts lines between them keeps every byte of the file.
+TEST(LayoutText, EachLineIsWhereItsPlaceSays) {
+    const std::vector<std::u16string> lines = {u"MENUNAME Kite Lua", u"", u"\tCl\u00e9 de fa",
+                                               u"\u97f3\u7b26 \U0001D11E", u"<"};
+    const std::u16string lineEnds[] = {u"\n", u"\r\n", u"\r"};
+    for (const Saved saved : {Saved::Utf8, Saved::Utf8ByteOrderMark, Saved::Utf16LittleEndian,
+                              Saved::Utf16BigEndian}) {
+        for (const std::u16string& lineEnd : lineEnds) {
+            for (const bool lastEnded : {false, true}) {
+                for (const bool ctrlZ : {false, true}) {
+                    SCOPED_TRACE(std::string(SavedName(saved)) + ", line end of " +
+                                 std::to_string(lineEnd.size()) + (lastEnded ? "" : ", none last") +
+                                 (ctrlZ ? ", Ctrl-Z" : ""));
+                    std::u16string text = Joined(lines, lineEnd);
+                    if (!lastEnded)
+                        text.resize(text.size() - lineEnd.size());
+                    if (ctrlZ)
+                        text += u"\x1A after";
+                    const std::string bytes = Encoded(text, saved);
+                    const LayoutText decoded = DecodeLayoutText(bytes);
+
+                    ASSERT_EQ(lines.size(), decoded.places.size());
+                    std::string copied = bytes.substr(0, decoded.textBegin);
+                    for (size_t index = 0; index < lines.size(); ++index) {
+                        const LayoutLinePlace& place = decoded.places[index];
+                        const bool ended = index + 1 < lines.size() || lastEnded;
+                        EXPECT_EQ(WithoutMark(lines[index], saved),
+                                  bytes.substr(place.begin, place.end - place.begin));
+                        EXPECT_EQ(ended ? WithoutMark(lineEnd, saved) : std::string(),
+                                  bytes.substr(place.end, place.next - place.end));
+                        copied += bytes.substr(place.begin, place.next - place.begin);
+                    }
+                    EXPECT_EQ(bytes, copied + bytes.substr(decoded.textEnd));
+                }
+            }
+        }
+    }
+}
+
 // Line numbers count the lines that a lone CR ends, as they count the others.
 TEST(LayoutText, ALoneCrEndsALineForTheLineNumbers) {
     const LayoutText text = DecodeLayoutText("one\rtwo\r\n\rfour\n\r\rseven");
@@ -169,7 +217,8 @@ TEST(LayoutText, AnotherFormatKeepsItsLineEndsAndCtrlZ) {
 }
 
 TEST(LayoutText, AFileThatDoesNotOpenIsNotRead) {
-    LayoutText text = {LayoutEncoding::Utf16BigEndian, "kept"};
+    LayoutText text;
+    text.lines = "kept";
     const std::u16string path = TestPlatform::ScratchPath("missing\\KiteLuaMenuLayout.txt");
     EXPECT_FALSE(ReadLayoutText(FinPIUnits(path.c_str()), text));
     EXPECT_EQ("kept", text.lines);

@@ -92,7 +92,7 @@ protected:
     // applied, read as the checker reads a template file: their texts, in order, without the
     // plug-in's own command.
     static std::vector<std::u16string> ScriptsTheCheckerReads() {
-        LayoutText text = {LayoutEncoding::Unmarked, std::string()};
+        LayoutText text;
         EXPECT_TRUE(ReadLayoutText(
             FinPIUnits(TestPlatform::ScratchPath("KiteLuaMenuLayout.txt").c_str()), text));
         std::istringstream lines(text.lines);

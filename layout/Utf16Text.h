@@ -1,6 +1,6 @@
-// The checker's texts between the narrow strings of lines and reports and the UTF-16 strings of
-// menu items, converted by FinPIVarStringUtf16 as the interpreter converts a line's text, so that
-// they compare as its texts do.
+// A tool's texts between the narrow strings of layout lines and reports and the UTF-16 strings of
+// menu items, converted by FinPIVarStringUtf16 as the interpreter converts a line's text (UTF-8,
+// else the ANSI code page), so that they compare as its texts do.
 #pragma once
 
 #include "FinPIPlatform.h"
