@@ -335,18 +335,21 @@ int Propose(const CheckOptions& options) {
 
 // --update: the scripts that no line places added to the layout, and the updated layout
 // checked. Nothing is written when there is nothing to add, and a failed update leaves the
-// layout as it was.
+// layout as it was. Each run of a layout gets a fresh menu bar of the scripts.
 int Update(const CheckOptions& options) {
+    CheckerPlatform::SetLanguage(options.spanish);
+    CheckReport report;
     ScriptsSource source;
+    std::vector<MenuFileLine> items;
     std::string error;
-    const HWND window = ScriptsWindow(options, source, error);
-    if (!window)
+    if (!ReadScripts(options, source, items, error, report))
         return Fail(error);
+    const ScriptsBar bar = {[&]() { return MakeCheckWindow(source, items, error); },
+                            CheckerPlatform::DestroyHostWindow};
     const UpdateCommandResult update = RunUpdateCommand(
-        window, CheckerPlatform::TextFilePath(options.layoutPath).GetText(), options.layoutPath);
-    CheckerPlatform::DestroyHostWindow(window);
+        bar, CheckerPlatform::TextFilePath(options.layoutPath).GetText(), options.layoutPath);
     if (update.outcome == UpdateCommandResult::Outcome::Failed)
-        return Fail(update.error);
+        return Fail(error.empty() ? update.error : error);
     return Run(options, update.report);
 }
 

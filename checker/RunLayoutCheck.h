@@ -7,26 +7,27 @@
 
 #include "CheckReport.h"
 #include "FinPIPlatform.h"
+#include "LayoutObserver.h"
 #include "NewScriptPlaces.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <istream>
-#include <map>
 #include <string>
 #include <vector>
 
-// What a run tells an update of the layout.
+// What a run tells a tool beyond the report.
 struct LayoutRunScripts {
-    // Every item of the scripts' menu, as the update takes them.
+    // Every item of the scripts' menu before the run, in the order the interpreter's search
+    // walks them.
     std::vector<MenuScript> scripts;
-    // The item lines that moved nothing, with what the check says of each.
-    std::map<uint64_t, std::string> unmatchedLines;
+    // How many item lines moved nothing.
+    size_t unmatchedLines = 0;
 };
 
 // The rearranged menus as a tree (empty when no menu was organised); the findings and notes
 // about the layout, named `layoutName`, go into `report` after what it holds. `listUnplaced`:
-// the note on the scripts that no line places lists them. `scripts`, unless null, gets the scripts
-// and the lines that moved nothing.
+// the note on the scripts that no line places lists them. `scripts`, unless null, gets the
+// scripts and the count of lines that moved nothing; `also`, unless null, hears the run too.
 std::string RunLayoutCheck(HWND window, std::istream& layout, const std::string& layoutName,
                            bool listUnplaced, CheckReport& report,
-                           LayoutRunScripts* scripts = nullptr);
+                           LayoutRunScripts* scripts = nullptr, LayoutObserver* also = nullptr);

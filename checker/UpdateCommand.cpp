@@ -3,93 +3,180 @@
 #include "AllOrNothingFile.h"
 #include "CheckReport.h"
 #include "FinPIVarStringUtf16.h"
+#include "LayoutRecord.h"
 #include "LayoutText.h"
 #include "LayoutUpdate.h"
 #include "MenuText.h"
 #include "RunLayoutCheck.h"
-#include "StringIds.h"
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
+#include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
 
-namespace {
-
 const char kBackupSuffix[] = ".bak";
 
-bool ReadBytes(const unsigned short* path, std::string& bytes) {
-    FinPIPlatform::TextInputFile file(FinPIWide(path), std::ios_base::in | std::ios_base::binary);
-    if (!file.is_open())
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
+namespace {
 
-// The Lua plug-in's own command ("Kite Lua...", "Tern Lua..."), which the template keeps apart
-// from the scripts: where no line places it, it stays at the end of its menu.
-bool IsOwnCommand(const std::u16string& text) {
-    for (const int name : {IDS_MENU_NAME, IDS_ALTERNATIVE_MENU_NAME}) {
-        const FinPIVarStringUtf16 menuName(name);
-        if (text == std::u16string(FinPIChars(menuName.GetText())) + u"...")
-            return true;
-    }
-    return false;
-}
-
-// The layout run on the window's menu bar as a check runs it: which scripts its lines place, and
-// which lines move nothing.
-LayoutRunScripts RunCheck(HWND window, const std::string& bytes, const std::string& layoutName) {
-    std::istringstream lines(DecodeLayoutText(bytes).lines);
+// One run of a layout's bytes on a fresh bar of the scripts: the check's findings, the levels
+// the interpreter read, and the scripts.
+struct LayoutRun {
     CheckReport report;
-    LayoutRunScripts run;
-    RunLayoutCheck(window, lines, layoutName, false, report, &run);
-    std::vector<MenuScript> scripts;
-    for (const MenuScript& script : run.scripts) {
-        if (script.placedBy != 0 || !IsOwnCommand(script.text))
-            scripts.push_back(script);
-    }
-    run.scripts.swap(scripts);
-    return run;
+    LayoutRecord record;
+    LayoutRunScripts scripts;
+};
+
+bool RunOnFreshBar(const ScriptsBar& bar, const std::string& bytes, const std::string& name,
+                   LayoutRun& run) {
+    const HWND window = bar.make();
+    if (!window)
+        return false;
+    std::istringstream lines(DecodeLayoutText(bytes).lines);
+    RunLayoutCheck(window, lines, name, false, run.report, &run.scripts, &run.record);
+    bar.destroy(window);
+    return true;
 }
 
-// Empty when the file now holds `bytes`; else why it could not be written, and it is as it was.
-std::string WriteWhole(const std::u16string& path, const std::string& bytes) {
-    AllOrNothingFile file(FinPIUnits(path.c_str()), AllOrNothingFile::Mode::Binary);
-    if (file.Open()) {
-        file.Write(bytes);
-        if (file.Commit())
-            return std::string();
+// The script each item line took, by the line's number.
+std::map<uint64_t, UINT> TakenByLine(const LayoutRecord& record) {
+    std::map<uint64_t, UINT> taken;
+    for (const RecordedLevel& level : record.Levels()) {
+        for (const RecordedLine& line : level.lines) {
+            if (line.kind == RecordedLine::Kind::Item)
+                taken[line.number] = line.id;
+        }
     }
-    return file.FileInUse() ? "another program holds it open" : std::strerror(file.ErrorNumber());
+    return taken;
 }
 
 std::string At(const std::string& name, uint64_t line) {
     return name + ":" + std::to_string(line) + ": ";
 }
 
+// What the updated layout does that the update did not mean, empty for nothing: an added line
+// that does not take its script, a line of the file that no longer takes the script it took
+// (or the one it takes back), a finding of the check that the old layout did not have.
+std::string Unmeant(const LayoutUpdate& update, const LayoutRun& before, const LayoutRun& after,
+                    const std::string& name) {
+    const std::map<uint64_t, UINT> taken = TakenByLine(after.record);
+    const auto takes = [&taken](uint64_t line, UINT id) {
+        const auto found = taken.find(line);
+        return found != taken.end() && found->second == id;
+    };
+    for (const AddedScript& added : update.added) {
+        if (!takes(added.line, added.id))
+            return At(name, added.line) + "the line added for " + MenuText::Quoted(added.text) +
+                   " would not take it";
+    }
+    std::map<uint64_t, UINT> meant;
+    for (const auto& line : TakenByLine(before.record)) {
+        if (line.second != 0)
+            meant[update.NewLineNumber(line.first)] = line.second;
+    }
+    for (const TakenBack& back : update.takenBack)
+        meant[back.line] = back.id;
+    for (const auto& line : meant) {
+        if (!takes(line.first, line.second))
+            return At(name, line.first) + "would no longer take the script it takes";
+    }
+    std::set<uint64_t> foundBefore;
+    size_t wholeBefore = 0;
+    for (const CheckReport::Entry& entry : before.report.Entries()) {
+        if (entry.kind != CheckReport::Kind::Finding)
+            continue;
+        if (entry.line == 0)
+            ++wholeBefore;
+        else
+            foundBefore.insert(update.NewLineNumber(entry.line));
+    }
+    for (const CheckReport::Entry& entry : after.report.Entries()) {
+        if (entry.kind != CheckReport::Kind::Finding)
+            continue;
+        if (entry.line == 0 ? wholeBefore-- == 0 : !foundBefore.count(entry.line))
+            return At(name, entry.line) + entry.text;
+    }
+    return std::string();
+}
+
+// Why `file` could not be written, and what to do about it.
+std::string WriteFailure(const AllOrNothingFile& file) {
+    if (file.ReadOnly())
+        return "it is read-only:\nclear its read-only mark (in its Properties) and update again";
+    if (file.FileInUse())
+        return "another program holds it open:\nclose it there and update again";
+    return std::strerror(file.ErrorNumber());
+}
+
+// The copy of the old layout, then the new layout; empty when both were written, else what went
+// wrong and what is now so. The copy is
+// written only once the new layout is ready to take the old one's place, and when the layout
+// cannot be replaced after all, the copy that was there before is put back: a failed update
+// leaves both files as they were.
+std::string WriteLayoutAndCopy(const std::u16string& path, const std::string& oldBytes,
+                               const std::string& newBytes, const std::string& name) {
+    const std::u16string copyPath = path + FinPIChars(FinPIVarStringUtf16(kBackupSuffix).GetText());
+    const std::string copyName = name + kBackupSuffix;
+    AllOrNothingFile layout(FinPIUnits(path.c_str()), AllOrNothingFile::Mode::Binary);
+    if (layout.Open())
+        layout.Write(newBytes);
+    const std::string unchanged = "\nnothing was changed";
+    if (!layout.Ready())
+        return "cannot write " + name + ": " + WriteFailure(layout) + unchanged;
+
+    // An earlier copy that cannot be read could not be put back.
+    std::string oldCopy;
+    const bool hadCopy = GetFileAttributesW(FinPIWide(copyPath.c_str())) != INVALID_FILE_ATTRIBUTES;
+    if (hadCopy && !ReadLayoutBytes(FinPIUnits(copyPath.c_str()), oldCopy))
+        return "cannot read " + copyName + ", the copy that the update replaces" + unchanged;
+    AllOrNothingFile copy(FinPIUnits(copyPath.c_str()), AllOrNothingFile::Mode::Binary);
+    if (copy.Open())
+        copy.Write(oldBytes);
+    if (!copy.Commit())
+        return "cannot write " + copyName + ": " + WriteFailure(copy) + unchanged;
+    if (layout.Commit())
+        return std::string();
+
+    const std::string failure = "cannot write " + name + ": " + WriteFailure(layout);
+    if (!hadCopy) {
+        if (DeleteFileW(FinPIWide(copyPath.c_str())))
+            return failure + unchanged;
+        return failure + "\n" + copyName + " is a copy of it";
+    }
+    AllOrNothingFile restored(FinPIUnits(copyPath.c_str()), AllOrNothingFile::Mode::Binary);
+    if (restored.Open())
+        restored.Write(oldCopy);
+    if (restored.Commit())
+        return failure + unchanged;
+    return failure + "\n" + copyName + " now holds the layout as it is; its earlier copy is lost";
+}
+
 std::string Destination(const AddedScript& added) {
     if (added.submenus.empty())
-        return "at the end of the outermost level";
+        return "at the outermost level";
     return (added.submenus.size() == 1 ? "into the submenu " : "into the submenus ") +
            MenuText::QuotedPath(added.submenus);
 }
 
-// What the new file holds that the old one did not, in the order of its lines.
+// What the new file holds that the old one did not, and the lines of the file that now take
+// their own scripts back, in the order of their lines.
 std::string AddedLines(const LayoutUpdate& update, const std::string& name) {
     std::vector<std::pair<uint64_t, std::string>> lines;
     for (const uint64_t line : update.closedBlocks)
         lines.emplace_back(update.NewLineNumber(line),
-                           "this submenu ran to the end of the file: a \"<\" now ends it, after "
-                           "the lines added to it");
+                           "this submenu ran to the end of the file: a \"<\" now ends it");
     if (update.newScriptsLine != 0)
-        lines.emplace_back(update.newScriptsLine, "a new submenu \"New scripts\" for the scripts "
-                                                  "that no submenu's title fits");
+        lines.emplace_back(
+            update.newScriptsLine,
+            "a new submenu \"New scripts\" for scripts that no submenu's title fits");
     for (const AddedScript& added : update.added)
         lines.emplace_back(added.line,
                            "added " + MenuText::Quoted(added.text) + " " + Destination(added));
+    for (const TakenBack& back : update.takenBack)
+        lines.emplace_back(back.line, "takes " + MenuText::Quoted(back.script) +
+                                          " again, no longer " + MenuText::Quoted(back.took));
     std::stable_sort(lines.begin(), lines.end(),
                      [](const std::pair<uint64_t, std::string>& a,
                         const std::pair<uint64_t, std::string>& b) { return a.first < b.first; });
@@ -100,25 +187,23 @@ std::string AddedLines(const LayoutUpdate& update, const std::string& name) {
 }
 
 // The lines that move nothing name scripts that are gone, or misspell them: the user decides.
-std::string LinesLeft(const LayoutRunScripts& run, const LayoutUpdate& update,
-                      const std::string& name) {
-    if (run.unmatchedLines.empty())
+// The check's findings below name each.
+std::string LinesLeft(size_t count, const std::string& name) {
+    if (count == 0)
         return std::string();
-    std::string text =
-        name + ": " + Counted(run.unmatchedLines.size(), "line moves", "lines move") +
-        " no script (its script is gone, or the line misspells it); the update "
-        "leaves " +
-        (run.unmatchedLines.size() == 1 ? "it as it is" : "them as they are") + ":\n";
-    for (const auto& line : run.unmatchedLines)
-        text += "  " + At(name, update.NewLineNumber(line.first)) + line.second + "\n";
-    return text;
+    return name + ": " + Counted(count, "line moves", "lines move") +
+           " no script; the update leaves " + (count == 1 ? "it" : "them") +
+           " as the check below says\n";
 }
 
-std::string Unnamed(const LayoutUpdate& update, const std::string& name) {
+std::string ScriptsLeft(const LayoutUpdate& update, const std::string& name) {
     std::string text;
     for (const std::u16string& script : update.unnamed)
-        text += name + ": note: no line can name the script " + MenuText::Quoted(script) +
-                ", whose text shows nothing; it stays where it is\n";
+        text += name + ": note: no line can name " + MenuText::Quoted(script) +
+                ", whose text shows nothing\n";
+    for (const std::u16string& script : update.unplaceable)
+        text += name + ": note: no line added for " + MenuText::Quoted(script) +
+                ": it would take a script that stays before it\n";
     return text;
 }
 
@@ -131,40 +216,45 @@ UpdateCommandResult Failed(const std::string& error) {
 
 } // namespace
 
-UpdateCommandResult RunUpdateCommand(HWND window, const unsigned short* layoutPath,
+UpdateCommandResult RunUpdateCommand(const ScriptsBar& bar, const unsigned short* layoutPath,
                                      const std::string& layoutName) {
     std::string bytes;
-    if (!ReadBytes(layoutPath, bytes))
+    if (!ReadLayoutBytes(layoutPath, bytes))
         return Failed(layoutName + ": cannot read the layout file");
-    const LayoutRunScripts run = RunCheck(window, bytes, layoutName);
-    if (run.scripts.empty())
-        return Failed(layoutName + ": no menu of scripts to update the layout with: the layout "
+    LayoutRun before;
+    if (!RunOnFreshBar(bar, bytes, layoutName, before))
+        return Failed("cannot make a window for the menu bar");
+    if (before.scripts.scripts.empty())
+        return Failed(layoutName + ": no menu of scripts to update the layout with:\nthe layout "
                                    "finds no menu to organise in the menu bar");
-    const LayoutUpdate update = UpdateLayout(bytes, run.scripts);
+    const LayoutUpdate update = UpdateLayout(bytes, before.record, before.scripts.scripts);
     if (update.refused)
         return Failed(layoutName + ": " + update.message);
 
     UpdateCommandResult result;
-    const std::string backupName = layoutName + kBackupSuffix;
     if (update.added.empty()) {
         result.outcome = UpdateCommandResult::Outcome::NothingToAdd;
         result.report = layoutName + ": every script is placed by a line: nothing to add, the "
                                      "file stays as it is\n";
     } else {
-        const std::u16string path(FinPIChars(layoutPath));
-        const std::string backupError = WriteWhole(path + u".bak", bytes);
-        if (!backupError.empty())
-            return Failed("cannot write " + backupName + " (" + backupError + "): " + layoutName +
-                          " was not updated");
-        const std::string error = WriteWhole(path, update.bytes);
+        LayoutRun after;
+        if (!RunOnFreshBar(bar, update.bytes, layoutName, after))
+            return Failed("cannot make a window for the menu bar");
+        const std::string unmeant = Unmeant(update, before, after, layoutName);
+        if (!unmeant.empty())
+            return Failed("the update cannot add its lines safely; nothing was changed:\n" +
+                          unmeant);
+        const std::string error =
+            WriteLayoutAndCopy(FinPIChars(layoutPath), bytes, update.bytes, layoutName);
         if (!error.empty())
-            return Failed("cannot write " + layoutName + " (" + error + "): it was not updated; " +
-                          backupName + " is a copy of it");
+            return Failed(error);
         result.outcome = UpdateCommandResult::Outcome::Updated;
-        result.report =
-            layoutName + ": " + Counted(update.added.size(), "script added", "scripts added") +
-            "; the file as it was is " + backupName + "\n" + AddedLines(update, layoutName);
+        result.report = layoutName + ": " +
+                        Counted(update.added.size(), "script added", "scripts added") +
+                        "; the file as it was is " + layoutName + kBackupSuffix + "\n" +
+                        AddedLines(update, layoutName);
     }
-    result.report += LinesLeft(run, update, layoutName) + Unnamed(update, layoutName);
+    result.report +=
+        LinesLeft(before.scripts.unmatchedLines, layoutName) + ScriptsLeft(update, layoutName);
     return result;
 }

@@ -1,14 +1,27 @@
 // KiteLuaMenuCheck --update: adds to the layout file every script that no line of it places,
-// where UpdateLayout puts it. A check of the layout on the window's menu bar tells which scripts
-// no line places and which lines move nothing. The old file is kept beside it as its name with
-// ".bak", then the new one takes its place; each is written whole or not at all
+// where UpdateLayout puts it. A check of the layout on the scripts' menu bar tells which scripts
+// no line places, and how the interpreter reads the layout's levels. The new layout is checked in
+// the same way before anything is written: each added line must take its script, each of the
+// file's lines the script it took (or the one whose whole text it spells), and the check must
+// find nothing that it did not find before. Only then is the old file kept beside it as its name
+// with ".bak" and the new one put in its place, each written whole or not at all
 // (AllOrNothingFile), byte for byte, so that the layout's encoding and line ends stay. When the
-// update is refused, or the copy cannot be written, nothing is changed.
+// update is refused, or a file cannot be written, the layout and its copy stay as they were.
 #pragma once
 
 #include "FinPIPlatform.h"
 
+#include <functional>
 #include <string>
+
+extern const char kBackupSuffix[];
+
+// A window that carries a fresh menu bar of the scripts, as it was read, for one run of a
+// layout; `destroy` takes it down with its bar. `make` gives null when no window can be made.
+struct ScriptsBar {
+    std::function<HWND()> make;
+    std::function<void(HWND)> destroy;
+};
 
 struct UpdateCommandResult {
     enum class Outcome {
@@ -16,18 +29,18 @@ struct UpdateCommandResult {
         Updated,
         // Every script that a line can name is placed: no file was written.
         NothingToAdd,
-        // The file was not changed: `error` says why and what to do.
+        // The files were not changed: `error` says why and what to do.
         Failed,
     };
     Outcome outcome = Outcome::Failed;
-    // For standard output: what was added where, and the lines that move nothing, which stay.
+    // For standard output: what was added where, and what stays as it is.
     std::string report;
-    // For standard error when Failed, one line.
+    // For standard error when Failed: lines of under 100 characters, each ending in LF but the
+    // last.
     std::string error;
 };
 
-// `window`: the check's window, with the menu bar of the scripts; the check rearranges it.
 // `layoutPath`: the layout's path as the C runtime's streams open it; `layoutName`: the layout
 // as the report names it.
-UpdateCommandResult RunUpdateCommand(HWND window, const unsigned short* layoutPath,
+UpdateCommandResult RunUpdateCommand(const ScriptsBar& bar, const unsigned short* layoutPath,
                                      const std::string& layoutName);

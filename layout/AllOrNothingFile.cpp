@@ -100,7 +100,7 @@ DWORD WhyNotReplaced(const std::u16string& target, DWORD win32Error) {
 
 AllOrNothingFile::AllOrNothingFile(const unsigned short* targetPath, Mode mode)
     : targetPath_(ExtendedLength(FinPIChars(targetPath))), mode_(mode), errorNumber_(0),
-      fileInUse_(false) {}
+      fileInUse_(false), readOnly_(false), ready_(false) {}
 
 AllOrNothingFile::~AllOrNothingFile() {
     RemoveTemporary();
@@ -150,16 +150,30 @@ void AllOrNothingFile::Write(const std::string& text) {
         Fail(errno, GetLastError());
 }
 
-bool AllOrNothingFile::Commit() {
+bool AllOrNothingFile::Ready() {
     if (errorNumber_ != 0)
         return false;
+    if (ready_)
+        return true;
     errno = 0;
     SetLastError(ERROR_SUCCESS);
     file_.close();
     if (file_.fail())
         return Fail(errno, GetLastError());
-    if (IsReadOnlyFile(targetPath_))
-        return Fail(EACCES, ERROR_ACCESS_DENIED);
+    if (IsReadOnlyFile(targetPath_)) {
+        Fail(EACCES, ERROR_ACCESS_DENIED);
+        readOnly_ = true;
+        return false;
+    }
+    ready_ = true;
+    return true;
+}
+
+bool AllOrNothingFile::Commit() {
+    if (!Ready())
+        return false;
+    errno = 0;
+    SetLastError(ERROR_SUCCESS);
     if (!MoveFileExW(FinPIWide(temporaryPath_.c_str()), FinPIWide(targetPath_.c_str()),
                      MOVEFILE_REPLACE_EXISTING)) {
         const DWORD error = WhyNotReplaced(targetPath_, GetLastError());

@@ -27,12 +27,17 @@ public:
     bool Open();
     // Writes the text as the mode says; nothing once a step has failed.
     void Write(const std::string& text);
-    // Closes the temporary file and replaces the target with it; false when any step failed.
+    // Closes the temporary file and asks whether the target may be replaced: it is not
+    // read-only. False when a step failed or it may not.
+    bool Ready();
+    // Replaces the target with the temporary file, once Ready; false when any step failed.
     bool Commit();
 
     int ErrorNumber() const { return errorNumber_; }
     // The failure was another program's hold on the file (the error number is then EACCES).
     bool FileInUse() const { return fileInUse_; }
+    // The target is read-only (the error number is then EACCES).
+    bool ReadOnly() const { return readOnly_; }
 
 private:
     bool CreateTemporary();
@@ -45,4 +50,6 @@ private:
     FinPIPlatform::TextOutputFile file_;
     int errorNumber_;
     bool fileInUse_;
+    bool readOnly_;
+    bool ready_;
 };

@@ -44,6 +44,9 @@ class LayoutObserver {
 public:
     virtual ~LayoutObserver() {}
 
+    // The run begins: its outermost level takes items from `source` (null for none), found by
+    // the menu name `name`.
+    virtual void RunStarted(HMENU /*source*/, const unsigned short* /*name*/) {}
     // A line as the stream gave it, before anything is removed from it.
     virtual void LineRead(uint64_t /*line*/, const std::string& /*text*/) {}
     virtual void ByteOrderMarkSkipped(uint64_t /*line*/) {}

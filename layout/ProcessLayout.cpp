@@ -321,6 +321,8 @@ short KiteLuaMenu::ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU d
                                  const FinPIVarStringUtf16& name, MenuAccess& menus,
                                  LayoutObserver* observer) {
     LayoutReader reader(stream, observer);
+    if (observer)
+        observer->RunStarted(sourceMenu, name.GetText());
     LayoutLevel outermost(reader, menus, sourceMenu, destinationMenu, name, 0);
     return outermost.Run();
 }

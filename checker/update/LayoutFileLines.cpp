@@ -2,20 +2,15 @@
 
 #include "FinPIPlatform.h"
 #include "FinPIVarStringUtf16.h"
-#include "LayoutText.h"
 #include "Utf16Text.h"
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 
 namespace {
 
-const size_t kUtf8ByteOrderMarkBytes = 3;
-const unsigned kCarriageReturn = 0x0D;
-const unsigned kLineFeed = 0x0A;
-const unsigned kCtrlZ = 0x1A;
-
-// The three line ends, in the order LineEndKind numbers them.
+// The three line ends, the most common first.
 const char* const kLineEnds[] = {"\r\n", "\n", "\r"};
 
 bool IsAscii(const std::string& text) {
@@ -66,122 +61,58 @@ bool AnsiBytes(const std::u16string& text, std::string& bytes) {
 } // namespace
 
 LayoutFileLines::LayoutFileLines(const std::string& bytes)
-    : encoding_(LayoutFileEncoding::Utf8), textBegin_(0), textEnd_(0) {
-    LayoutEncoding marked = LayoutEncoding::Unmarked;
-    DecodeTextEncoding(bytes, marked);
-    switch (marked) {
-    case LayoutEncoding::Utf8ByteOrderMark:
-        encoding_ = LayoutFileEncoding::Utf8ByteOrderMark;
-        Split(bytes, 0, 1);
-        break;
-    case LayoutEncoding::Utf16LittleEndian:
-        encoding_ = LayoutFileEncoding::Utf16LittleEndian;
-        Split(bytes, 2, 2);
-        break;
-    case LayoutEncoding::Utf16BigEndian:
-        encoding_ = LayoutFileEncoding::Utf16BigEndian;
-        Split(bytes, 2, 2);
-        break;
-    case LayoutEncoding::Utf16WithoutMark:
-        encoding_ = LayoutFileEncoding::Utf16WithoutMark;
-        lineEnd_ = kLineEnds[0];
-        break;
-    case LayoutEncoding::Unmarked:
-        encoding_ = IsAllUtf8(bytes) ? LayoutFileEncoding::Utf8 : LayoutFileEncoding::Ansi;
-        Split(bytes, 0, 1);
-        break;
-    }
+    : text_(DecodeLayoutText(bytes)),
+      ansi_(text_.encoding == LayoutEncoding::Unmarked && !IsAllUtf8(bytes)) {
+    std::istringstream lines(text_.lines);
+    for (std::string line; std::getline(lines, line);)
+        lines_.push_back(line);
+    LearnLineEnd(bytes);
 }
 
-// `unitBytes` 1 or 2: the file's code units, from offset `first` on.
-void LayoutFileLines::Split(const std::string& bytes, size_t first, size_t unitBytes) {
-    const size_t end = first + (bytes.size() - first) / unitBytes * unitBytes;
+bool LayoutFileLines::EndsWithLineEnd() const {
+    return !text_.places.empty() && text_.places.back().next > text_.places.back().end;
+}
+
+void LayoutFileLines::LearnLineEnd(const std::string& bytes) {
     std::array<size_t, 3> counts = {0, 0, 0};
     std::array<size_t, 3> firstSeen = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
-    textBegin_ =
-        encoding_ == LayoutFileEncoding::Utf8ByteOrderMark ? kUtf8ByteOrderMarkBytes : first;
-    size_t lineBegin = first;
-    size_t at = first;
-    for (; at < end; at += unitBytes) {
-        const unsigned unit = Unit(bytes, at);
-        if (unit == kCtrlZ)
-            break;
-        if (unit != kCarriageReturn && unit != kLineFeed)
-            continue;
-        size_t kind = unit == kLineFeed ? 1 : 2;
-        const size_t next = at + unitBytes;
-        if (unit == kCarriageReturn && next < end && Unit(bytes, next) == kLineFeed)
-            kind = 0;
-        lines_.push_back({LineText(bytes, lineBegin, at), lineBegin, true});
-        firstSeen[kind] = std::min(firstSeen[kind], lines_.size());
-        ++counts[kind];
-        if (kind == 0)
-            at = next;
-        lineBegin = at + unitBytes;
+    std::array<std::string, 3> spelled;
+    for (size_t kind = 0; kind < counts.size(); ++kind)
+        Encode(kLineEnds[kind], spelled[kind]);
+    for (size_t index = 0; index < text_.places.size(); ++index) {
+        const LayoutLinePlace& place = text_.places[index];
+        const std::string end = bytes.substr(place.end, place.next - place.end);
+        for (size_t kind = 0; kind < counts.size(); ++kind) {
+            if (end.empty() || end != spelled[kind])
+                continue;
+            ++counts[kind];
+            firstSeen[kind] = std::min(firstSeen[kind], index);
+        }
     }
-    textEnd_ = at;
-    if (lineBegin < textEnd_)
-        lines_.push_back({LineText(bytes, lineBegin, textEnd_), lineBegin, false});
-    if (encoding_ == LayoutFileEncoding::Utf8ByteOrderMark && !lines_.empty())
-        lines_[0].begin = textBegin_;
-
     size_t most = 0;
     for (size_t kind = 1; kind < counts.size(); ++kind) {
         if (counts[kind] > counts[most] ||
             (counts[kind] == counts[most] && firstSeen[kind] < firstSeen[most]))
             most = kind;
     }
-    std::string lineEnd;
-    Encode(counts[most] > 0 ? kLineEnds[most] : kLineEnds[0], lineEnd);
-    lineEnd_ = lineEnd;
-}
-
-unsigned LayoutFileLines::Unit(const std::string& bytes, size_t at) const {
-    const unsigned first = static_cast<unsigned char>(bytes[at]);
-    if (encoding_ == LayoutFileEncoding::Utf16LittleEndian)
-        return first | static_cast<unsigned char>(bytes[at + 1]) << 8;
-    if (encoding_ == LayoutFileEncoding::Utf16BigEndian)
-        return first << 8 | static_cast<unsigned char>(bytes[at + 1]);
-    return first;
-}
-
-// A UTF-16 line converted by itself gives what converting the whole text gives there: lines
-// part at CR and LF, never inside a surrogate pair. An unpaired half becomes U+FFFD alike.
-std::string LayoutFileLines::LineText(const std::string& bytes, size_t begin, size_t end) const {
-    if (encoding_ != LayoutFileEncoding::Utf16LittleEndian &&
-        encoding_ != LayoutFileEncoding::Utf16BigEndian)
-        return bytes.substr(begin, end - begin);
-    std::u16string units;
-    for (size_t at = begin; at < end; at += 2)
-        units += static_cast<char16_t>(Unit(bytes, at));
-    if (units.empty())
-        return std::string();
-    const int length = static_cast<int>(units.size());
-    const int size = WideCharToMultiByte(CP_UTF8, 0, FinPIWide(units.c_str()), length, nullptr, 0,
-                                         nullptr, nullptr);
-    std::string text(static_cast<size_t>(std::max(size, 0)), '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, FinPIWide(units.c_str()), length, &text[0], size, nullptr,
-                            nullptr);
-    return text;
+    lineEnd_ = spelled[most];
 }
 
 bool LayoutFileLines::Encode(const std::string& utf8, std::string& bytes) const {
-    switch (encoding_) {
-    case LayoutFileEncoding::Utf8:
-    case LayoutFileEncoding::Utf8ByteOrderMark:
+    switch (text_.encoding) {
+    case LayoutEncoding::Utf8ByteOrderMark:
         bytes = utf8;
         return true;
-    case LayoutFileEncoding::Utf16LittleEndian:
-    case LayoutFileEncoding::Utf16BigEndian:
-        bytes = Utf16Bytes(Utf16(utf8), encoding_ == LayoutFileEncoding::Utf16BigEndian);
+    case LayoutEncoding::Utf16LittleEndian:
+    case LayoutEncoding::Utf16BigEndian:
+        bytes = Utf16Bytes(Utf16(utf8), text_.encoding == LayoutEncoding::Utf16BigEndian);
         return true;
-    case LayoutFileEncoding::Ansi:
-        break;
-    case LayoutFileEncoding::Utf16WithoutMark:
+    case LayoutEncoding::Utf16WithoutMark:
         return false;
+    case LayoutEncoding::Unmarked:
+        break;
     }
-    if (IsAscii(utf8)) {
+    if (!ansi_ || IsAscii(utf8)) {
         bytes = utf8;
         return true;
     }

@@ -17,23 +17,27 @@ std::string Repeated(const std::string& unit, int times) {
 
 // The unit is the one that most item lines repeat once per level, the first one seen on a tie;
 // an empty one when the file does not indent its item lines.
-LayoutIndentation::LayoutIndentation(const std::vector<LayoutFileLine>& lines,
-                                     const LayoutBlocks& blocks)
-    : lines_(lines), blocks_(blocks), learnt_(false) {
+LayoutIndentation::LayoutIndentation(const std::vector<std::string>& lines,
+                                     const LayoutRecord& record)
+    : lines_(lines), record_(record), learnt_(false) {
     std::map<std::string, size_t> counts;
     std::vector<std::string> seen;
-    for (const LayoutItemLine& item : blocks.items) {
-        if (item.block == kOutermostLevel)
+    for (const RecordedLevel& level : record.Levels()) {
+        if (level.depth == 0)
             continue;
-        const int depth = blocks.blocks[item.block].depth;
-        const std::string indentation = OfLine(item.line);
-        if (indentation.size() % size_t(depth) != 0)
-            continue;
-        const std::string unit = indentation.substr(0, indentation.size() / size_t(depth));
-        if (Repeated(unit, depth) != indentation)
-            continue;
-        if (counts[unit]++ == 0)
-            seen.push_back(unit);
+        for (const RecordedLine& line : level.lines) {
+            if (line.kind != RecordedLine::Kind::Item)
+                continue;
+            const std::string indentation = OfLine(line.number);
+            const size_t depth = size_t(level.depth);
+            if (indentation.size() % depth != 0)
+                continue;
+            const std::string unit = indentation.substr(0, indentation.size() / depth);
+            if (Repeated(unit, level.depth) != indentation)
+                continue;
+            if (counts[unit]++ == 0)
+                seen.push_back(unit);
+        }
     }
     for (const std::string& unit : seen) {
         if (!learnt_ || counts[unit] > counts[unit_]) {
@@ -43,13 +47,13 @@ LayoutIndentation::LayoutIndentation(const std::vector<LayoutFileLine>& lines,
     }
 }
 
-std::string LayoutIndentation::ForItem(size_t block) const {
-    const bool outermost = block == kOutermostLevel;
-    const uint64_t last =
-        outermost ? blocks_.lastOutermostItem : blocks_.blocks[block].lastItemLine;
-    if (last != 0)
-        return OfLine(last);
-    return ForLevel(outermost ? 0 : blocks_.blocks[block].depth);
+std::string LayoutIndentation::ForItem(size_t level) const {
+    const RecordedLevel& found = record_.Levels()[level];
+    for (auto line = found.lines.rbegin(); line != found.lines.rend(); ++line) {
+        if (line->kind == RecordedLine::Kind::Item)
+            return OfLine(line->number);
+    }
+    return ForLevel(found.depth);
 }
 
 std::string LayoutIndentation::ForLevel(int depth) const {
@@ -57,7 +61,7 @@ std::string LayoutIndentation::ForLevel(int depth) const {
 }
 
 std::string LayoutIndentation::OfLine(uint64_t line) const {
-    const std::string& text = lines_[line - 1].text;
+    const std::string& text = lines_[line - 1];
     size_t begin = 0;
     if (line == 1 && text.compare(0, sizeof kUtf8ByteOrderMark - 1, kUtf8ByteOrderMark) == 0)
         begin = sizeof kUtf8ByteOrderMark - 1;

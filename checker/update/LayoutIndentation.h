@@ -2,19 +2,19 @@
 // with the user's own.
 #pragma once
 
-#include "LayoutBlocks.h"
-#include "LayoutFileLines.h"
+#include "LayoutRecord.h"
 
 #include <string>
 #include <vector>
 
 class LayoutIndentation {
 public:
-    LayoutIndentation(const std::vector<LayoutFileLine>& lines, const LayoutBlocks& blocks);
+    // `lines`: the file's lines as the interpreter reads them, from line 1 on.
+    LayoutIndentation(const std::vector<std::string>& lines, const LayoutRecord& record);
 
-    // For an item line added at the end of `block` (kOutermostLevel for the outermost level):
-    // as the last item line of that level is indented; failing one, as ForLevel says.
-    std::string ForItem(size_t block) const;
+    // For an item line added at the end of `level`: as the last item line of that level is
+    // indented; failing one, as ForLevel says.
+    std::string ForItem(size_t level) const;
     // For an item line `depth` levels in: the file's indentation of one level, taken from its
     // item lines that are indented that many times alike, `depth` times; a tab per level when no
     // item line shows it.
@@ -23,8 +23,8 @@ public:
     std::string OfLine(uint64_t line) const;
 
 private:
-    const std::vector<LayoutFileLine>& lines_;
-    const LayoutBlocks& blocks_;
+    const std::vector<std::string>& lines_;
+    const LayoutRecord& record_;
     bool learnt_;
     std::string unit_;
 };

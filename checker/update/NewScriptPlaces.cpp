@@ -1,23 +1,28 @@
 #include "NewScriptPlaces.h"
 
 #include "BareSearchText.h"
-#include "FinPIPlatform.h"
 #include "FinPIVarStringUtf16.h"
 #include "LayoutLine.h"
+#include "MenuItem.h"
+#include "MenuOrder.h"
 #include "ProposedTitles.h"
 #include "ScriptLine.h"
+#include "StringIds.h"
 #include "TrimLayoutLine.h"
 #include "Utf16Text.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
+#include <unordered_map>
 
 namespace {
 
 const uint64_t kTextEnd = UINT64_MAX;
+const uint64_t kNoBound = UINT64_MAX;
+const size_t kNone = SIZE_MAX;
 
-// Where lines added at a place are read in the run: before line `line` (kTextEnd: at the end of
-// the text, where the blocks left open are closed innermost first, then the outermost level
+// Where lines put at a place are read in the run: before line `line` (kTextEnd: at the end of
+// the text, where the levels left open are closed innermost first, then the outermost level
 // ends, in the order of `rank`).
 struct RunPosition {
     uint64_t line;
@@ -28,14 +33,56 @@ bool operator<(const RunPosition& a, const RunPosition& b) {
     return a.line != b.line ? a.line < b.line : a.rank < b.rank;
 }
 
-// What a script's line must come after.
-struct Bounds {
-    // Every line that placed an item the new line also names: it must stand above the place.
-    uint64_t placedAt = 0;
-    // Every new line that does: it must be read earlier, or in the same place, where it goes
-    // first.
-    RunPosition added = {0, 0};
+// A place for new lines: just before line `before` of the level, or at its end (0).
+struct Spot {
+    size_t level;
+    uint64_t before;
 };
+
+// An item line of the layout as the run read it.
+struct ItemLine {
+    uint64_t number;
+    size_t level;
+    // The script it took, kNone for none, and the one it is meant for: the same, or the one
+    // whose whole text it spells and that it takes back.
+    size_t took;
+    size_t meant;
+    std::u16string search;
+    // What it shows: the text it gave its script, as the menu shows it.
+    std::u16string shown;
+};
+
+// The order that a level's item lines stand in, which a new line keeps.
+enum class LineOrder { Texts, Menu, None };
+
+// The two searches that the interpreter makes for an item line: the whole line, and when that
+// finds nothing, the side before its last "=>".
+struct LineSearches {
+    std::u16string whole;
+    std::u16string renamed;
+};
+
+LineSearches SearchesOf(const std::string& line) {
+    std::string read = line;
+    KiteLuaMenu::TrimLayoutLine(read);
+    LineSearches searches = {Utf16(read), std::u16string()};
+    std::string search;
+    std::string newText;
+    if (SplitItemRename(read, search, newText) && !search.empty() && !newText.empty())
+        searches.renamed = Utf16(search);
+    return searches;
+}
+
+// The Lua plug-in's own command ("Kite Lua...", "Tern Lua..."), which the template keeps apart
+// from the scripts: where no line places it, it stays at the end of its menu.
+bool IsOwnCommand(const std::u16string& text) {
+    for (const int name : {IDS_MENU_NAME, IDS_ALTERNATIVE_MENU_NAME}) {
+        const FinPIVarStringUtf16 menuName(name);
+        if (text == std::u16string(FinPIChars(menuName.GetText())) + u"...")
+            return true;
+    }
+    return false;
+}
 
 // A title as a user tells it from others: "> Beams" is "Beams" with a space they did not mean.
 std::u16string ComparedTitle(const std::u16string& title) {
@@ -62,24 +109,6 @@ std::vector<std::u16string> TitleKeys(const std::u16string& title) {
     return keys;
 }
 
-// The two searches that the interpreter makes for an item line: the whole line, and when that
-// finds nothing, the side before its last "=>".
-struct LineSearches {
-    std::u16string whole;
-    std::u16string renamed;
-};
-
-LineSearches SearchesOf(const std::string& line) {
-    std::string read = line;
-    KiteLuaMenu::TrimLayoutLine(read);
-    LineSearches searches = {Utf16(read), std::u16string()};
-    std::string search;
-    std::string newText;
-    if (SplitItemRename(read, search, newText) && !search.empty() && !newText.empty())
-        searches.renamed = Utf16(search);
-    return searches;
-}
-
 std::vector<std::u16string> Texts(const std::vector<MenuScript>& scripts) {
     std::vector<std::u16string> texts;
     texts.reserve(scripts.size());
@@ -88,167 +117,565 @@ std::vector<std::u16string> Texts(const std::vector<MenuScript>& scripts) {
     return texts;
 }
 
+// The scripts by their texts as a search compares them, so that the scripts a search text names,
+// those whose shown text begins with it, are found without passing the others.
+class ScriptsByText {
+public:
+    explicit ScriptsByText(const std::vector<MenuScript>& scripts) : scripts_(scripts) {
+        for (const MenuScript& script : scripts)
+            shown_.push_back(ShownText(script.text.substr(0, MenuItem::kComparedUnits)));
+        for (size_t index = 0; index < scripts.size(); ++index)
+            order_.push_back(index);
+        std::stable_sort(order_.begin(), order_.end(),
+                         [this](size_t a, size_t b) { return shown_[a] < shown_[b]; });
+    }
+
+    // The script's text as a search compares it, shown.
+    const std::u16string& Shown(size_t script) const { return shown_[script]; }
+
+    // Every script that `search` names, in menu order.
+    std::vector<size_t> Named(const std::u16string& search) const {
+        const std::u16string bare = ShownText(search);
+        std::vector<size_t> named;
+        auto at = std::lower_bound(
+            order_.begin(), order_.end(), bare,
+            [this](size_t index, const std::u16string& text) { return shown_[index] < text; });
+        for (; at != order_.end() && shown_[*at].compare(0, bare.size(), bare) == 0; ++at) {
+            if (SearchNamesText(search, scripts_[*at].text))
+                named.push_back(*at);
+        }
+        std::sort(named.begin(), named.end());
+        return named;
+    }
+
+private:
+    const std::vector<MenuScript>& scripts_;
+    std::vector<std::u16string> shown_;
+    std::vector<size_t> order_;
+};
+
 class Placer {
 public:
-    Placer(const LayoutBlocks& blocks, const std::vector<MenuScript>& scripts);
+    Placer(const LayoutRecord& record, const std::vector<MenuScript>& scripts);
     NewScriptPlaces Place();
 
 private:
-    void LearnScriptsChoices();
-    bool Eligible(size_t block) const;
-    RunPosition PositionOf(size_t block) const;
-    bool Safe(size_t block, const Bounds& bounds) const;
-    bool FindBounds(size_t script, const LineSearches& searches, Bounds& bounds) const;
-    NewScriptPlace Choose(size_t script, const Bounds& bounds) const;
+    void ReadLines();
+    void TakeBack(const std::vector<uint64_t>& refused);
+    bool TakeBack(ItemLine& line);
+    void FindNewScripts();
+    void FindRivals(size_t script, const LineSearches& searches, bool byWhole);
+    void Bound();
+    bool PlaceAll();
+    bool Choose(size_t script, NewScriptPlace& place);
+    bool BestIn(size_t level, size_t script, uint64_t& before);
+    void OrderWithinSpots();
 
-    const LayoutBlocks& blocks_;
+    const std::vector<uint64_t>& SpotsOf(size_t level);
+    LineOrder OrderOf(size_t level);
+    size_t Preferred(size_t level, size_t script);
+    size_t TailOf(size_t level);
+    RunPosition PositionOf(const Spot& spot) const;
+    bool Eligible(const Spot& spot) const;
+    bool Valid(size_t script, const Spot& spot) const;
+    bool FitsBounds(size_t script, const RunPosition& at) const;
+    bool IsOwnCommandLine(const RecordedLine& line) const;
+
+    const LayoutRecord& record_;
+    const std::vector<RecordedLevel>& levels_;
     const std::vector<MenuScript>& scripts_;
+    const ScriptsByText byText_;
     const ProposedTitles titles_;
-    const std::vector<size_t> openAtEnd_;
-    // Each block's title as SameTitle compares it, and each of the titles it lists.
-    std::vector<std::vector<std::u16string>> titleKeys_;
-    NewScriptPlaces result_;
+    std::unordered_map<UINT, size_t> indexOf_;
+    std::vector<ItemLine> items_;
+    // Each level's item lines that took a script, by their index in items_, in order.
+    std::map<size_t, std::vector<size_t>> levelItems_;
+    // The blocks that bear each title key, shallowest first, in file order among equals.
+    std::map<std::u16string, std::vector<size_t>> blocksByKey_;
     size_t reusedNewScripts_;
-    // Where each script's new line is read; false for those that get none (yet).
-    std::vector<bool> added_;
-    std::vector<RunPosition> addedAt_;
+    // The levels left open at the end of the text, innermost first.
+    std::vector<size_t> openAtEnd_;
+    Spot newScriptsSpot_;
+    std::u16string newScriptsMenuName_;
+    std::map<size_t, std::vector<uint64_t>> spots_;
+    std::map<size_t, LineOrder> orders_;
+
+    // By script: the line that places it (0 for none), whether a LEAVE line names it, whether it
+    // is new, the lines of its new line, what that line must come after and before, and where it
+    // is read.
+    std::vector<uint64_t> placer_;
+    std::vector<bool> left_;
+    std::vector<bool> new_;
+    std::vector<std::string> lines_;
+    std::vector<uint64_t> lowerLine_;
+    std::vector<std::vector<size_t>> newRivals_;
+    std::vector<uint64_t> upper_;
+    std::vector<bool> placed_;
+    std::vector<RunPosition> at_;
+    NewScriptPlaces result_;
 };
 
-Placer::Placer(const LayoutBlocks& blocks, const std::vector<MenuScript>& scripts)
-    : blocks_(blocks), scripts_(scripts), titles_(Texts(scripts)), openAtEnd_(blocks.OpenAtEnd()),
-      reusedNewScripts_(kOutermostLevel), added_(scripts.size(), false),
-      addedAt_(scripts.size(), RunPosition{0, 0}) {
-    LearnScriptsChoices();
-    for (const LayoutBlock& block : blocks.blocks)
-        titleKeys_.push_back(TitleKeys(block.title));
+Placer::Placer(const LayoutRecord& record, const std::vector<MenuScript>& scripts)
+    : record_(record), levels_(record.Levels()), scripts_(scripts), byText_(scripts),
+      titles_(Texts(scripts)), reusedNewScripts_(kNone) {
+    for (size_t index = scripts.size(); index-- > 0;)
+        indexOf_[scripts[index].id] = index;
+    for (size_t level = 1; level < levels_.size(); ++level) {
+        if (levels_[level].closeLine == 0)
+            openAtEnd_.push_back(level);
+    }
+    std::stable_sort(openAtEnd_.begin(), openAtEnd_.end(),
+                     [this](size_t a, size_t b) { return levels_[a].depth > levels_[b].depth; });
+    std::vector<size_t> blocks;
+    for (size_t level = 1; level < levels_.size(); ++level) {
+        if (levels_[level].submenu)
+            blocks.push_back(level);
+    }
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [this](size_t a, size_t b) { return levels_[a].depth < levels_[b].depth; });
     const std::u16string newScripts = TitleKey(kNewScriptsTitle);
-    for (size_t block = 0; block < blocks.blocks.size(); ++block) {
-        if (blocks.blocks[block].depth == 1 && Eligible(block) &&
-            titleKeys_[block].front() == newScripts) {
+    for (const size_t block : blocks) {
+        const std::vector<std::u16string> keys = TitleKeys(levels_[block].title);
+        for (const std::u16string& key : keys)
+            blocksByKey_[key].push_back(block);
+        if (reusedNewScripts_ == kNone && levels_[block].depth == 1 && keys.front() == newScripts)
             reusedNewScripts_ = block;
-            break;
-        }
     }
 }
 
 NewScriptPlaces Placer::Place() {
-    for (size_t script = 0; script < scripts_.size(); ++script) {
-        if (scripts_[script].placedBy != 0)
-            continue;
-        const std::string line = ScriptLine(FinPIUnits(scripts_[script].text.c_str()));
-        Bounds bounds;
-        if (!FindBounds(script, SearchesOf(line), bounds)) {
-            result_.unnamed.push_back(script);
-            continue;
+    ReadLines();
+    std::vector<uint64_t> refused;
+    for (;;) {
+        result_ = NewScriptPlaces();
+        TakeBack(refused);
+        FindNewScripts();
+        Bound();
+        if (PlaceAll())
+            break;
+        // A line that was to take its own script back cannot: a script that must be gone
+        // before it has no place. It keeps the script it takes, and all is placed again.
+        for (const LineTakenBack& back : result_.takenBack) {
+            const size_t took = back.took;
+            if (!placed_[took])
+                refused.push_back(back.line);
         }
-        NewScriptPlace place = Choose(script, bounds);
-        place.line = line;
-        added_[script] = true;
-        addedAt_[script] =
-            PositionOf(place.kind == NewScriptPlace::Kind::Block ? place.block : kOutermostLevel);
-        result_.places.push_back(place);
     }
+    OrderWithinSpots();
     return result_;
 }
 
-// The menu choices in effect at the lines that placed scripts, in file order: those lines take
-// their scripts from the scripts' menu. Without any, the outermost level's at its end.
-void Placer::LearnScriptsChoices() {
-    std::set<uint64_t> placing;
-    for (const MenuScript& script : scripts_) {
-        if (script.placedBy != 0)
-            placing.insert(script.placedBy);
+void Placer::ReadLines() {
+    for (size_t level = 0; level < levels_.size(); ++level) {
+        for (const RecordedLine& line : levels_[level].lines) {
+            if (line.kind != RecordedLine::Kind::Item)
+                continue;
+            const auto found = indexOf_.find(line.id);
+            const size_t took = line.id != 0 && found != indexOf_.end() ? found->second : kNone;
+            items_.push_back(
+                ItemLine{line.number, level, took, took, line.search, ShownText(line.newText)});
+        }
     }
-    std::vector<std::u16string>& choices = result_.scriptsChoices;
-    for (const LayoutItemLine& item : blocks_.items) {
-        if (placing.count(item.line) &&
-            std::find(choices.begin(), choices.end(), item.menuChoice) == choices.end())
-            choices.push_back(item.menuChoice);
+    std::sort(items_.begin(), items_.end(),
+              [](const ItemLine& a, const ItemLine& b) { return a.number < b.number; });
+    for (size_t index = 0; index < items_.size(); ++index) {
+        if (items_[index].took != kNone)
+            levelItems_[items_[index].level].push_back(index);
     }
-    if (choices.empty())
-        choices.push_back(blocks_.outermostChoice);
 }
 
-bool Placer::Eligible(size_t block) const {
-    const LayoutBlock& found = blocks_.blocks[block];
-    const std::vector<std::u16string>& choices = result_.scriptsChoices;
-    return found.keepsDestination &&
-           std::find(choices.begin(), choices.end(), found.menuChoice) != choices.end();
-}
-
-RunPosition Placer::PositionOf(size_t block) const {
-    if (block == kOutermostLevel) {
-        if (blocks_.outermostEnd != 0)
-            return RunPosition{blocks_.outermostEnd, 0};
-        return RunPosition{kTextEnd, openAtEnd_.size()};
+// Which line places which script: the first that moved it, or the line that spells its whole
+// text and takes it back.
+void Placer::TakeBack(const std::vector<uint64_t>& refused) {
+    const size_t count = scripts_.size();
+    placer_.assign(count, 0);
+    left_.assign(count, false);
+    upper_.assign(count, kNoBound);
+    for (const RecordedLevel& level : levels_) {
+        for (const RecordedLine& line : level.lines) {
+            const auto found = indexOf_.find(line.id);
+            if (line.kind == RecordedLine::Kind::Leave && line.id != 0 && found != indexOf_.end())
+                left_[found->second] = true;
+        }
     }
-    const LayoutBlock& found = blocks_.blocks[block];
-    if (found.endLine != 0)
-        return RunPosition{found.endLine, 0};
-    const auto open = std::find(openAtEnd_.begin(), openAtEnd_.end(), block);
-    return RunPosition{kTextEnd, size_t(open - openAtEnd_.begin())};
-}
-
-bool Placer::Safe(size_t block, const Bounds& bounds) const {
-    const RunPosition at = PositionOf(block);
-    return at.line > bounds.placedAt && !(at < bounds.added);
-}
-
-// False when the line names not even its own script. The items before the script that the line
-// names are its rivals; so is any item that the whole line names when the script is named by the
-// side before "=>", since the interpreter tries the whole line first.
-bool Placer::FindBounds(size_t script, const LineSearches& searches, Bounds& bounds) const {
-    const std::u16string& text = scripts_[script].text;
-    const bool byWhole = SearchNamesText(searches.whole, text);
-    if (!byWhole && (searches.renamed.empty() || !SearchNamesText(searches.renamed, text)))
-        return false;
-    const std::u16string& search = byWhole ? searches.whole : searches.renamed;
-    for (size_t other = 0; other < scripts_.size(); ++other) {
-        const std::u16string& otherText = scripts_[other].text;
-        const bool rival =
-            other != script && ((other < script && SearchNamesText(search, otherText)) ||
-                                (!byWhole && SearchNamesText(searches.whole, otherText)));
-        if (!rival)
+    for (ItemLine& line : items_) {
+        line.meant = line.took;
+        if (line.took != kNone && placer_[line.took] == 0)
+            placer_[line.took] = line.number;
+    }
+    for (ItemLine& line : items_) {
+        if (line.took == kNone || placer_[line.took] != line.number)
             continue;
-        if (scripts_[other].placedBy != 0)
-            bounds.placedAt = std::max(bounds.placedAt, scripts_[other].placedBy);
-        else if (added_[other] && bounds.added < addedAt_[other])
-            bounds.added = addedAt_[other];
+        if (std::find(refused.begin(), refused.end(), line.number) == refused.end())
+            TakeBack(line);
+    }
+}
+
+// A line that spells the whole text of a later script that no line places, but took an earlier
+// one whose text begins with it too, is meant for the later one: it takes it once every script
+// before that one that it names is gone, the one it took by a new line before it. Scripts that
+// stay in the menu, or that a line after it places, would still come first: then it is left as
+// it is.
+bool Placer::TakeBack(ItemLine& line) {
+    const std::u16string bare = ShownText(line.search);
+    if (byText_.Shown(line.took) == bare)
+        return false;
+    const std::vector<size_t> named = byText_.Named(line.search);
+    size_t meant = kNone;
+    for (const size_t script : named) {
+        if (script > line.took && byText_.Shown(script) == bare && placer_[script] == 0 &&
+            !left_[script]) {
+            meant = script;
+            break;
+        }
+    }
+    if (meant == kNone)
+        return false;
+    std::vector<size_t> gone;
+    for (const size_t script : named) {
+        if (script >= meant)
+            break;
+        if (placer_[script] != 0 && placer_[script] < line.number)
+            continue;
+        const bool canBeNew =
+            placer_[script] == 0 && !left_[script] && !IsOwnCommand(scripts_[script].text);
+        if (script != line.took && !canBeNew)
+            return false;
+        gone.push_back(script);
+    }
+    placer_[meant] = line.number;
+    placer_[line.took] = 0;
+    line.meant = meant;
+    for (const size_t script : gone)
+        upper_[script] = std::min(upper_[script], line.number);
+    result_.takenBack.push_back(LineTakenBack{line.number, meant, line.took});
+    return true;
+}
+
+void Placer::FindNewScripts() {
+    const size_t count = scripts_.size();
+    new_.assign(count, false);
+    lines_.assign(count, std::string());
+    lowerLine_.assign(count, 0);
+    newRivals_.assign(count, std::vector<size_t>());
+    std::vector<LineSearches> searches(count);
+    std::vector<bool> byWhole(count, false);
+    for (size_t script = 0; script < count; ++script) {
+        const std::u16string& text = scripts_[script].text;
+        if (placer_[script] != 0 || left_[script] || IsOwnCommand(text))
+            continue;
+        lines_[script] = ScriptLine(FinPIUnits(text.c_str()));
+        searches[script] = SearchesOf(lines_[script]);
+        byWhole[script] = SearchNamesText(searches[script].whole, text);
+        if (!byWhole[script] && !SearchNamesText(searches[script].renamed, text)) {
+            result_.unnamed.push_back(script);
+            continue;
+        }
+        new_[script] = true;
+    }
+    for (size_t script = 0; script < count; ++script) {
+        if (new_[script])
+            FindRivals(script, searches[script], byWhole[script]);
+    }
+}
+
+// The items that the script's line would take before it: those before it in the menu that its
+// search names, and any that the whole line names when its script is named by the side before
+// "=>", since the interpreter tries the whole line first. A placed one must be gone first, a new
+// one must get its line first; one that stays in the menu leaves the script no line.
+void Placer::FindRivals(size_t script, const LineSearches& searches, bool byWhole) {
+    std::vector<size_t> rivals;
+    for (const size_t other : byText_.Named(byWhole ? searches.whole : searches.renamed)) {
+        if (other < script)
+            rivals.push_back(other);
+    }
+    if (!byWhole) {
+        for (const size_t other : byText_.Named(searches.whole)) {
+            if (other != script)
+                rivals.push_back(other);
+        }
+    }
+    for (const size_t rival : rivals) {
+        if (placer_[rival] != 0) {
+            lowerLine_[script] = std::max(lowerLine_[script], placer_[rival]);
+        } else if (new_[rival] && rival < script) {
+            newRivals_[script].push_back(rival);
+        } else {
+            new_[script] = false;
+            result_.unplaceable.push_back(script);
+            return;
+        }
+    }
+}
+
+// A new line that must come before a line must have the new lines of its own rivals before that
+// line too.
+void Placer::Bound() {
+    for (size_t script = scripts_.size(); script-- > 0;) {
+        if (!new_[script])
+            continue;
+        for (const size_t rival : newRivals_[script])
+            upper_[rival] = std::min(upper_[rival], upper_[script]);
+    }
+}
+
+// False when a line to take its own script back lost a script that must go before it.
+bool Placer::PlaceAll() {
+    const size_t count = scripts_.size();
+    placed_.assign(count, false);
+    at_.assign(count, RunPosition{0, 0});
+    newScriptsSpot_ = Spot{kOutermostLevel, SpotsOf(kOutermostLevel)[TailOf(kOutermostLevel)]};
+    newScriptsMenuName_.clear();
+    const RecordedSource& source = record_.SourceBefore(kOutermostLevel, newScriptsSpot_.before);
+    if (source.menu != record_.ScriptsMenu()) {
+        newScriptsSpot_.before = levels_[kOutermostLevel].closeLine;
+        for (const RecordedLevel& level : levels_) {
+            for (const RecordedSource& known : level.sources) {
+                if (known.menu == record_.ScriptsMenu() && newScriptsMenuName_.empty())
+                    newScriptsMenuName_ = known.name;
+            }
+        }
+    }
+    for (size_t script = 0; script < count; ++script) {
+        if (!new_[script])
+            continue;
+        NewScriptPlace place;
+        if (!Choose(script, place)) {
+            result_.unplaceable.push_back(script);
+            continue;
+        }
+        place.line = lines_[script];
+        placed_[script] = true;
+        at_[script] = PositionOf(Spot{place.level, place.before});
+        result_.places.push_back(place);
+    }
+    std::sort(result_.unplaceable.begin(), result_.unplaceable.end());
+    result_.newScriptsBefore = newScriptsSpot_.before;
+    result_.newScriptsMenuName = newScriptsMenuName_;
+    for (const LineTakenBack& back : result_.takenBack) {
+        if (!placed_[back.took])
+            return false;
     }
     return true;
 }
 
-// The first title of the rule that an eligible, safe block bears; among the blocks that bear it
-// the shallowest, the first in the file among equals. Else "New scripts".
-NewScriptPlace Placer::Choose(size_t script, const Bounds& bounds) const {
-    std::vector<size_t> named;
+// The first title of the rule that a block bears and that has a right place for the line; else
+// "New scripts"; else just before the line that needs the script gone.
+bool Placer::Choose(size_t script, NewScriptPlace& place) {
+    for (const size_t rival : newRivals_[script]) {
+        if (!placed_[rival])
+            return false;
+    }
+    uint64_t before = 0;
     for (const std::u16string& title : titles_.For(scripts_[script].text)) {
-        named.clear();
-        const std::u16string key = TitleKey(title);
-        for (size_t block = 0; block < blocks_.blocks.size(); ++block) {
-            const std::vector<std::u16string>& keys = titleKeys_[block];
-            if (std::find(keys.begin(), keys.end(), key) != keys.end() && Eligible(block))
-                named.push_back(block);
-        }
-        std::stable_sort(named.begin(), named.end(), [&](size_t a, size_t b) {
-            return blocks_.blocks[a].depth < blocks_.blocks[b].depth;
-        });
-        for (const size_t block : named) {
-            if (Safe(block, bounds))
-                return NewScriptPlace{script, NewScriptPlace::Kind::Block, block, title, ""};
+        const auto found = blocksByKey_.find(TitleKey(title));
+        if (found == blocksByKey_.end())
+            continue;
+        for (const size_t block : found->second) {
+            if (BestIn(block, script, before)) {
+                place =
+                    NewScriptPlace{script, NewScriptPlace::Kind::Level, block, before, title, ""};
+                return true;
+            }
         }
     }
-    if (reusedNewScripts_ == kOutermostLevel)
-        return NewScriptPlace{script, NewScriptPlace::Kind::NewScripts, kOutermostLevel, u"", ""};
-    if (Safe(reusedNewScripts_, bounds))
-        return NewScriptPlace{script, NewScriptPlace::Kind::Block, reusedNewScripts_, u"", ""};
-    return NewScriptPlace{script, NewScriptPlace::Kind::Outermost, kOutermostLevel, u"", ""};
+    if (reusedNewScripts_ != kNone && BestIn(reusedNewScripts_, script, before)) {
+        place =
+            NewScriptPlace{script, NewScriptPlace::Kind::Level, reusedNewScripts_, before, u"", ""};
+        return true;
+    }
+    if (FitsBounds(script, PositionOf(newScriptsSpot_))) {
+        const NewScriptPlace::Kind kind = reusedNewScripts_ == kNone
+                                              ? NewScriptPlace::Kind::NewScripts
+                                              : NewScriptPlace::Kind::Level;
+        place = NewScriptPlace{script, kind, kOutermostLevel, newScriptsSpot_.before, u"", ""};
+        return true;
+    }
+    const uint64_t upper = upper_[script];
+    if (upper == kNoBound)
+        return false;
+    const Spot last = {record_.LevelOf(upper), upper};
+    if (!Valid(script, last))
+        return false;
+    place = NewScriptPlace{script, NewScriptPlace::Kind::Level, last.level, upper, u"", ""};
+    return true;
+}
+
+// The level's place that its order gives the line, if the line takes its script there; else
+// the nearest place in the level where it does.
+bool Placer::BestIn(size_t level, size_t script, uint64_t& before) {
+    const std::vector<uint64_t>& spots = SpotsOf(level);
+    const size_t preferred = Preferred(level, script);
+    for (size_t distance = 0; distance < spots.size(); ++distance) {
+        for (const size_t index : {preferred - distance, preferred + distance}) {
+            if (index < spots.size() && Valid(script, Spot{level, spots[index]})) {
+                before = spots[index];
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// In each place, the new lines stand in the level's order (menu order where it has none), each
+// after the new lines of the items it would take before its own.
+void Placer::OrderWithinSpots() {
+    std::map<std::pair<size_t, uint64_t>, std::vector<size_t>> bySpot;
+    for (size_t index = 0; index < result_.places.size(); ++index) {
+        const NewScriptPlace& place = result_.places[index];
+        bySpot[std::make_pair(place.kind == NewScriptPlace::Kind::NewScripts ? kNone : place.level,
+                              place.before)]
+            .push_back(index);
+    }
+    std::vector<size_t> placeOf(scripts_.size(), kNone);
+    for (size_t index = 0; index < result_.places.size(); ++index)
+        placeOf[result_.places[index].script] = index;
+    for (auto& spot : bySpot) {
+        std::vector<size_t>& order = spot.second;
+        const size_t level = result_.places[order.front()].level;
+        if (spot.first.first != kNone && OrderOf(level) == LineOrder::Texts) {
+            std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+                return TitleBefore(byText_.Shown(result_.places[a].script),
+                                   byText_.Shown(result_.places[b].script));
+            });
+        }
+        // Kahn's order: the first line, in the level's order, whose rivals are all written.
+        std::vector<size_t> written;
+        std::vector<bool> done(order.size(), false);
+        while (written.size() < order.size()) {
+            const size_t before = written.size();
+            for (size_t at = 0; at < order.size(); ++at) {
+                if (done[at])
+                    continue;
+                const std::vector<size_t>& rivals = newRivals_[result_.places[order[at]].script];
+                const bool ready = std::all_of(rivals.begin(), rivals.end(), [&](size_t rival) {
+                    const auto in = std::find(order.begin(), order.end(), placeOf[rival]);
+                    return in == order.end() || done[size_t(in - order.begin())];
+                });
+                if (!ready)
+                    continue;
+                done[at] = true;
+                written.push_back(order[at]);
+                break;
+            }
+            if (written.size() == before)
+                break;
+        }
+        order.swap(written);
+        result_.written.insert(result_.written.end(), order.begin(), order.end());
+    }
+}
+
+// Every place of the level in reading order: before each line it reads, then at its end.
+const std::vector<uint64_t>& Placer::SpotsOf(size_t level) {
+    std::vector<uint64_t>& spots = spots_[level];
+    if (!spots.empty())
+        return spots;
+    for (const RecordedLine& line : levels_[level].lines)
+        spots.push_back(line.number);
+    spots.push_back(levels_[level].closeLine);
+    return spots;
+}
+
+LineOrder Placer::OrderOf(size_t level) {
+    const auto known = orders_.find(level);
+    if (known != orders_.end())
+        return known->second;
+    // One line shows no order.
+    const std::vector<size_t>& lines = levelItems_[level];
+    bool texts = lines.size() >= 2;
+    bool menu = texts;
+    for (size_t index = 1; index < lines.size(); ++index) {
+        const ItemLine& before = items_[lines[index - 1]];
+        const ItemLine& after = items_[lines[index]];
+        // A longer text before one it begins is in order: its line must come first.
+        if (TitleBefore(after.shown, before.shown) &&
+            before.shown.compare(0, after.shown.size(), after.shown) != 0)
+            texts = false;
+        if (after.meant < before.meant)
+            menu = false;
+    }
+    const LineOrder order = texts ? LineOrder::Texts : menu ? LineOrder::Menu : LineOrder::None;
+    orders_[level] = order;
+    return order;
+}
+
+// The index, among the level's places, of the one its order gives the script: before the first
+// of its item lines that the script comes before, else at the end, before its tail.
+size_t Placer::Preferred(size_t level, size_t script) {
+    const LineOrder order = OrderOf(level);
+    if (order == LineOrder::None)
+        return TailOf(level);
+    const std::vector<size_t>& lines = levelItems_[level];
+    const auto next = std::partition_point(lines.begin(), lines.end(), [&](size_t index) {
+        const ItemLine& line = items_[index];
+        return order == LineOrder::Texts ? !TitleBefore(byText_.Shown(script), line.shown)
+                                         : line.meant < script;
+    });
+    if (next == lines.end())
+        return TailOf(level);
+    const std::vector<uint64_t>& spots = SpotsOf(level);
+    return size_t(std::lower_bound(spots.begin(), spots.end() - 1, items_[*next].number) -
+                  spots.begin());
+}
+
+// The place before the separators that end the level, and at the outermost level the Lua
+// plug-in's own command among them; the level's end when it ends otherwise.
+size_t Placer::TailOf(size_t level) {
+    const std::vector<RecordedLine>& lines = levels_[level].lines;
+    size_t tail = lines.size();
+    while (tail > 0) {
+        const RecordedLine& line = lines[tail - 1];
+        const bool separator = line.kind == RecordedLine::Kind::Separator;
+        if (!separator && !(level == kOutermostLevel && IsOwnCommandLine(line)))
+            break;
+        --tail;
+    }
+    return tail;
+}
+
+bool Placer::IsOwnCommandLine(const RecordedLine& line) const {
+    if (line.kind != RecordedLine::Kind::Item)
+        return false;
+    const auto found = indexOf_.find(line.id);
+    return (line.id != 0 && found != indexOf_.end() &&
+            IsOwnCommand(scripts_[found->second].text)) ||
+           IsOwnCommand(ShownText(line.search));
+}
+
+RunPosition Placer::PositionOf(const Spot& spot) const {
+    if (spot.before != 0)
+        return RunPosition{spot.before, 0};
+    const auto open = std::find(openAtEnd_.begin(), openAtEnd_.end(), spot.level);
+    return RunPosition{kTextEnd, size_t(open - openAtEnd_.begin())};
+}
+
+// Lines put there land in the level's own menu and take scripts from the scripts' menu.
+bool Placer::Eligible(const Spot& spot) const {
+    return record_.FillsOwnMenu(spot.level, spot.before) &&
+           record_.SourceBefore(spot.level, spot.before).menu == record_.ScriptsMenu();
+}
+
+bool Placer::Valid(size_t script, const Spot& spot) const {
+    return Eligible(spot) && FitsBounds(script, PositionOf(spot));
+}
+
+// After the lines that place its rivals and the new lines of its new rivals; before the lines
+// that need it gone.
+bool Placer::FitsBounds(size_t script, const RunPosition& at) const {
+    if (at.line <= lowerLine_[script])
+        return false;
+    for (const size_t rival : newRivals_[script]) {
+        if (at < at_[rival])
+            return false;
+    }
+    return upper_[script] == kNoBound || at.line <= upper_[script];
 }
 
 } // namespace
 
-NewScriptPlaces PlaceNewScripts(const LayoutBlocks& blocks,
+NewScriptPlaces PlaceNewScripts(const LayoutRecord& record,
                                 const std::vector<MenuScript>& scripts) {
-    Placer placer(blocks, scripts);
+    Placer placer(record, scripts);
     return placer.Place();
 }

@@ -1,9 +1,9 @@
 // The checker's update of a layout file when the disk fails under it: whichever opening or
-// writing of a file fails, the layout stays exactly as it was, the copy beside it is either the
-// earlier one or the layout, and no temporary file stays.
-#include "MenuFixture.h"
+// writing of a file fails, the layout and the earlier copy beside it stay exactly as they were,
+// and no temporary file stays.
 #include "ProposalFixtures.h"
 #include "ScriptLine.h"
+#include "ScriptsBars.h"
 #include "SimControl.h"
 #include "TestPlatform.h"
 #include "UpdateCommand.h"
@@ -17,21 +17,9 @@
 
 namespace {
 
-using namespace MenuFixture;
 using SimWin::Api;
 
 const char kOlderCopy[] = "// an older layout\r\n";
-
-std::vector<Item> BarWithScripts(const std::vector<std::u16string>& scripts) {
-    std::vector<Item> lua;
-    for (size_t index = 0; index < scripts.size(); ++index)
-        lua.push_back(Leaf(1000 + UINT(index), scripts[index]));
-    lua.push_back(Separator());
-    lua.push_back(Leaf(100, u"Kite Lua..."));
-    std::vector<Item> bar = FillerMenus();
-    bar.push_back(Popup(u"Plug-&ins", {Leaf(98, u"Other plug-in..."), Popup(u"Kite Lua", lua)}));
-    return bar;
-}
 
 // A template of the collection from before one script in six was added, as the user saved it:
 // longer than one buffer of the C runtime, so that the new file takes several writes.
@@ -67,8 +55,7 @@ protected:
         TestPlatform::WriteFileBytes(backup_, kOlderCopy);
     }
     UpdateCommandResult Update() {
-        const MenuBarWindow window(BarWithScripts(scripts_));
-        return RunUpdateCommand(window.Window(), FinPIUnits(layout_.c_str()),
+        return RunUpdateCommand(FreshBars(scripts_), FinPIUnits(layout_.c_str()),
                                 "KiteLuaMenuLayout.txt");
     }
 
@@ -92,7 +79,8 @@ TEST_F(UpdateCommandSim, AFailingOpenOrWriteLeavesTheLayoutAndNoHalfFile) {
         {Api::FileOpen, SimWin::CallCount(Api::FileOpen) - opens},
         {Api::FileWrite, SimWin::CallCount(Api::FileWrite) - writes},
     };
-    ASSERT_EQ(3, apis[0].calls) << "the layout read, the copy and the new layout written";
+    ASSERT_EQ(4, apis[0].calls)
+        << "the layout read, the new layout written, the earlier copy read, the copy written";
     ASSERT_GT(apis[1].calls, 3) << "the layout is written in several pieces";
 
     for (const auto& api : apis) {
@@ -105,8 +93,7 @@ TEST_F(UpdateCommandSim, AFailingOpenOrWriteLeavesTheLayoutAndNoHalfFile) {
             EXPECT_EQ(UpdateCommandResult::Outcome::Failed, result.outcome);
             EXPECT_NE("", result.error);
             EXPECT_EQ(layoutBytes_, TestPlatform::ReadFileBytes(layout_));
-            const std::string copy = TestPlatform::ReadFileBytes(backup_);
-            EXPECT_TRUE(copy == kOlderCopy || copy == layoutBytes_) << copy.substr(0, 80);
+            EXPECT_EQ(kOlderCopy, TestPlatform::ReadFileBytes(backup_));
             EXPECT_EQ(
                 (std::vector<std::string>{"KiteLuaMenuLayout.txt", "KiteLuaMenuLayout.txt.bak"}),
                 FolderContents(folder_));

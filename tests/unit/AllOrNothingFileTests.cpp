@@ -131,8 +131,9 @@ TEST(AllOrNothingFile, TheChosenFileIsTheWholeTemplateOrExactlyWhatItWas) {
     const std::vector<std::string> lines = TemplateLines();
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const ChosenFolder folder(TestPlatform::FullPath("AllOrNothingFileTests-folder"),
-                                  c.pathLength, fileName);
+        const ChosenFolder folder(
+            TestPlatform::FullPath(TestPlatform::RunName("AllOrNothingFileTests-folder")),
+            c.pathLength, fileName);
         ASSERT_TRUE(folder.Made());
         const std::u16string chosen = folder.Path() + u"\\" + fileName;
         if (c.pathLength > 0) {

@@ -6,6 +6,7 @@
 #include "KiteLuaMenu.h"
 #include "LayoutText.h"
 #include "TestPlatform.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -46,40 +47,14 @@ inline LayoutEncoding Reported(Saved saved) {
     }
 }
 
-inline std::string Utf8(const std::u16string& text) {
-    std::string bytes;
-    for (size_t index = 0; index < text.size(); ++index) {
-        uint32_t code = text[index];
-        if (code >= 0xD800 && code < 0xDC00 && index + 1 < text.size()) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[++index] - 0xDC00);
-        }
-        if (code < 0x80) {
-            bytes += char(code);
-        } else if (code < 0x800) {
-            bytes += char(0xC0 | code >> 6);
-            bytes += char(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            bytes += char(0xE0 | code >> 12);
-            bytes += char(0x80 | (code >> 6 & 0x3F));
-            bytes += char(0x80 | (code & 0x3F));
-        } else {
-            bytes += char(0xF0 | code >> 18);
-            bytes += char(0x80 | (code >> 12 & 0x3F));
-            bytes += char(0x80 | (code >> 6 & 0x3F));
-            bytes += char(0x80 | (code & 0x3F));
-        }
-    }
-    return bytes;
-}
-
 // The bytes of `text` saved the given way, with its byte-order mark. ANSI is Windows-1252, of
 // which the tests use only the characters that Latin-1 shares with it.
 inline std::string Encoded(const std::u16string& text, Saved saved) {
     switch (saved) {
     case Saved::Utf8:
-        return Utf8(text);
+        return ::Utf8::FromUtf16(text);
     case Saved::Utf8ByteOrderMark:
-        return "\xEF\xBB\xBF" + Utf8(text);
+        return "\xEF\xBB\xBF" + ::Utf8::FromUtf16(text);
     case Saved::Ansi:
         return std::string(text.begin(), text.end());
     default:
@@ -94,6 +69,17 @@ inline std::string Encoded(const std::u16string& text, Saved saved) {
         bytes += bigEndian ? low : high;
     }
     return bytes;
+}
+
+// The UTF-8 text with LF saved as an editor saves it, with `lineEnd` for LF.
+inline std::string SavedAs(const std::string& utf8, Saved saved, const std::string& lineEnd) {
+    std::string lines;
+    for (const char byte : utf8)
+        lines += byte == '\n' ? lineEnd : std::string(1, byte);
+    std::u16string text;
+    if (!::Utf8::ToUtf16(lines, text))
+        ADD_FAILURE() << "not UTF-8: " << lines;
+    return saved == Saved::Utf8 ? lines : Encoded(text, saved);
 }
 
 // The file at `path` applied to `luaMenu` as the start routine applies the layout file, through

@@ -91,9 +91,9 @@ TEST(LayoutText, EveryEncodingAndLineEndGivesTheSameMenu) {
 
 // `text` in the encoding of `saved`, without the byte-order mark that a file begins with.
 std::string WithoutMark(const std::u16string& text, Saved saved) {
-    const size_t mark = saved == Saved::Utf8ByteOrderMark                                 ? 3
+    const size_t mark = saved == Saved::Utf8ByteOrderMark                                     ? 3
                         : saved == Saved::Utf16LittleEndian || saved == Saved::Utf16BigEndian ? 2
-                                                                                            : 0;
+                                                                                              : 0;
     return Encoded(text, saved).substr(mark);
 }
 
@@ -103,8 +103,8 @@ TEST(LayoutText, EachLineIsWhereItsPlaceSays) {
     const std::vector<std::u16string> lines = {u"MENUNAME Kite Lua", u"", u"\tCl\u00e9 de fa",
                                                u"\u97f3\u7b26 \U0001D11E", u"<"};
     const std::u16string lineEnds[] = {u"\n", u"\r\n", u"\r"};
-    for (const Saved saved : {Saved::Utf8, Saved::Utf8ByteOrderMark, Saved::Utf16LittleEndian,
-                              Saved::Utf16BigEndian}) {
+    for (const Saved saved :
+         {Saved::Utf8, Saved::Utf8ByteOrderMark, Saved::Utf16LittleEndian, Saved::Utf16BigEndian}) {
         for (const std::u16string& lineEnd : lineEnds) {
             for (const bool lastEnded : {false, true}) {
                 for (const bool ctrlZ : {false, true}) {

@@ -4,7 +4,7 @@
 // every encoding and line end, and on small layouts that show one rule each.
 #include "KiteLuaMenu.h"
 #include "LayoutFiles.h"
-#include "LayoutObserver.h"
+#include "LayoutRecord.h"
 #include "LayoutProposal.h"
 #include "LayoutUpdate.h"
 #include "MenuFixture.h"
@@ -34,22 +34,19 @@ typedef std::vector<std::string> MenuPath;
 // The Lua menu in place: its submenus lie under it.
 const MenuPath kInPlace = {"Plug-&ins", "Kite Lua"};
 
-class PlacingLines : public LayoutObserver {
-public:
-    void ItemMoved(uint64_t line, const MovedItem& item) override { placedBy[item.id] = line; }
-    std::map<UINT, uint64_t> placedBy;
-};
-
 struct Placed {
     MenuPath path;
     uint64_t line;
 };
 
 // What a start of Finale made of a layout: where each script stands and the line that placed
-// it, and the scripts of each menu in order.
+// it, the scripts of each menu in order, and the run as the update reads it.
 struct Outcome {
     std::map<UINT, Placed> scripts;
     std::map<MenuPath, std::vector<UINT>> menus;
+    LayoutRecord record;
+    // Every item of the Lua menu before the run, its own command included.
+    std::vector<MenuScript> luaMenu;
 };
 
 std::string Text(HMENU menu, int position) {
@@ -78,9 +75,13 @@ void Collect(HMENU menu, const MenuPath& path, Outcome& outcome) {
 // layout file.
 Outcome Apply(const std::string& layout, const std::vector<std::u16string>& scripts) {
     std::vector<Item> lua;
-    for (size_t index = 0; index < scripts.size(); ++index)
+    Outcome outcome;
+    for (size_t index = 0; index < scripts.size(); ++index) {
         lua.push_back(Leaf(kFirstScriptId + UINT(index), scripts[index]));
+        outcome.luaMenu.push_back(MenuScript{kFirstScriptId + UINT(index), scripts[index]});
+    }
     lua.push_back(Leaf(kOwnCommandId, u"Kite Lua..."));
+    outcome.luaMenu.push_back(MenuScript{kOwnCommandId, u"Kite Lua..."});
     std::vector<Item> bar = FillerMenus();
     bar.push_back(Popup(u"Plug-&ins", {Leaf(98, u"Other plug-in..."), Popup(u"Kite Lua", lua),
                                        Popup(u"Tern Lua", {Leaf(201, u"Tern Script"),
@@ -88,16 +89,19 @@ Outcome Apply(const std::string& layout, const std::vector<std::u16string>& scri
     MenuBarWindow window(bar);
 
     std::istringstream lines(DecodeLayoutText(layout).lines);
-    PlacingLines placing;
     KiteLuaMenu::ProcessLayout(lines, window.Submenu({5, 1}), nullptr,
-                               FinPIVarStringUtf16(FinPIUnits(u"Kite Lua")), &placing);
-    Outcome outcome;
+                               FinPIVarStringUtf16(FinPIUnits(u"Kite Lua")), &outcome.record);
     for (int position = 5; position < GetMenuItemCount(window.Bar()); ++position)
         Collect(GetSubMenu(window.Bar(), position), {Text(window.Bar(), position)}, outcome);
-    for (auto& script : outcome.scripts) {
-        const auto found = placing.placedBy.find(script.first);
-        script.second.line = found == placing.placedBy.end() ? 0 : found->second;
+    std::map<UINT, uint64_t> placedBy;
+    for (const RecordedLevel& level : outcome.record.Levels()) {
+        for (const RecordedLine& line : level.lines) {
+            if (line.kind == RecordedLine::Kind::Item && line.id != 0)
+                placedBy[line.id] = std::max(placedBy[line.id], line.number);
+        }
     }
+    for (auto& script : outcome.scripts)
+        script.second.line = placedBy.count(script.first) ? placedBy[script.first] : 0;
     return outcome;
 }
 
@@ -130,68 +134,73 @@ MenuPath Joined(const MenuPath& outermost, const std::vector<std::u16string>& su
     return path;
 }
 
-// Updates `layout` with the scripts that it leaves where they were, as a check of it on this
-// menu finds them, and applies the new layout to the same menu: every script lands where the
-// update says, at the line it names, after the scripts already there; every script placed
-// before stays where it was, in the same order; the file's own lines are all kept, in order.
-// `outermost`: the menu that the layout's outermost level builds.
+// The scripts that an update of a layout with the outcome `before` should add, in menu order:
+// those that no line placed, but for those that a line takes back; and those that a line took
+// in their place.
+std::vector<UINT> ToBeAdded(const Outcome& before, const LayoutUpdate& update,
+                            const std::vector<std::u16string>& scripts) {
+    std::vector<UINT> ids;
+    for (size_t index = 0; index < scripts.size(); ++index) {
+        const UINT id = kFirstScriptId + UINT(index);
+        const auto taken = [&](const TakenBack& back) { return back.id == id; };
+        const auto took = [&](const TakenBack& back) { return back.took == scripts[index]; };
+        const bool unplaced = before.scripts.at(id).line == 0;
+        const bool takenBack = std::any_of(update.takenBack.begin(), update.takenBack.end(), taken);
+        const bool tookInstead =
+            std::any_of(update.takenBack.begin(), update.takenBack.end(), took);
+        const auto left = [&](const std::vector<std::u16string>& texts) {
+            return std::find(texts.begin(), texts.end(), scripts[index]) != texts.end();
+        };
+        if ((unplaced && !takenBack && !left(update.unnamed) && !left(update.unplaceable)) ||
+            tookInstead)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+// The scripts of each menu that were placed before, in their order.
+std::map<MenuPath, std::vector<UINT>> PlacedBefore(const Outcome& outcome, const Outcome& before) {
+    std::map<MenuPath, std::vector<UINT>> menus;
+    for (const auto& menu : outcome.menus) {
+        for (const UINT id : menu.second) {
+            if (before.scripts.at(id).line != 0)
+                menus[menu.first].push_back(id);
+        }
+    }
+    return menus;
+}
+
+// Updates `layout` with the scripts that it leaves where they were, as a run of it on this menu
+// finds them, and applies the new layout to the same menu: every script lands where the update
+// says, at the line it names; every script placed before stays in its menu, in the same order
+// among them; the file's own lines are all kept, in order. `outermost`: the menu that the
+// layout's outermost level builds.
 LayoutUpdate ExpectUpdated(const std::string& what, const std::string& layout,
                            const std::vector<std::u16string>& scripts,
                            const MenuPath& outermost = kInPlace) {
     const Outcome before = Apply(layout, scripts);
-    std::vector<MenuScript> menu;
-    std::vector<UINT> unplaced;
-    for (size_t index = 0; index < scripts.size(); ++index) {
-        const UINT id = kFirstScriptId + UINT(index);
-        menu.push_back(MenuScript{scripts[index], before.scripts.at(id).line});
-        if (menu.back().placedBy == 0)
-            unplaced.push_back(id);
-    }
-    const LayoutUpdate update = UpdateLayout(layout, menu);
+    const LayoutUpdate update = UpdateLayout(layout, before.record, before.luaMenu);
     EXPECT_FALSE(update.refused) << what << ": " << update.message;
-    EXPECT_EQ(update.bytes, UpdateLayout(layout, menu).bytes) << what << ": not deterministic";
-    for (const std::u16string& unnamed : update.unnamed) {
-        const auto found = std::find_if(unplaced.begin(), unplaced.end(), [&](UINT id) {
-            return scripts[id - kFirstScriptId] == unnamed;
-        });
-        if (found != unplaced.end())
-            unplaced.erase(found);
-    }
-    EXPECT_EQ(unplaced.size(), update.added.size()) << what;
-    if (update.refused || unplaced.size() != update.added.size())
+    EXPECT_EQ(update.bytes, UpdateLayout(layout, before.record, before.luaMenu).bytes)
+        << what << ": not deterministic";
+    const std::vector<UINT> expected = ToBeAdded(before, update, scripts);
+    EXPECT_EQ(expected.size(), update.added.size()) << what;
+    if (update.refused || expected.size() != update.added.size())
         return update;
 
     const Outcome after = Apply(update.bytes, scripts);
-    std::map<MenuPath, std::vector<UINT>> expected;
-    for (const auto& menuBefore : before.menus) {
-        for (const UINT id : menuBefore.second) {
-            if (before.scripts.at(id).line != 0)
-                expected[menuBefore.first].push_back(id);
-        }
-    }
-    std::set<UINT> added;
     for (size_t index = 0; index < update.added.size(); ++index) {
         const AddedScript& script = update.added[index];
-        const UINT id = unplaced[index];
-        EXPECT_EQ(scripts[id - kFirstScriptId], script.text) << what;
-        const Placed& placed = after.scripts.at(id);
-        const MenuPath path = Joined(outermost, script.submenus);
-        EXPECT_EQ(path, placed.path) << what << ": " << Utf8FromUtf16(script.text);
+        EXPECT_EQ(expected[index], script.id) << what;
+        EXPECT_EQ(scripts[script.id - kFirstScriptId], script.text) << what;
+        const Placed& placed = after.scripts.at(script.id);
+        EXPECT_EQ(Joined(outermost, script.submenus), placed.path)
+            << what << ": " << Utf8FromUtf16(script.text);
         EXPECT_EQ(script.line, placed.line) << what << ": " << Utf8FromUtf16(script.text);
-        expected[path].push_back(id);
-        added.insert(id);
     }
-    for (const auto& menuAfter : after.menus) {
-        std::vector<UINT> placed;
-        for (const UINT id : menuAfter.second) {
-            if (added.count(id) || before.scripts.at(id).line != 0)
-                placed.push_back(id);
-        }
-        if (!placed.empty() || expected.count(menuAfter.first)) {
-            EXPECT_EQ(expected[menuAfter.first], placed)
-                << what << ": in " << ::testing::PrintToString(menuAfter.first);
-        }
-    }
+    for (const TakenBack& back : update.takenBack)
+        EXPECT_EQ(back.line, after.scripts.at(back.id).line) << what;
+    EXPECT_EQ(PlacedBefore(before, before), PlacedBefore(after, before)) << what;
     const std::vector<std::string> linesBefore = ReadLines(layout);
     const std::vector<std::string> linesAfter = ReadLines(update.bytes);
     EXPECT_TRUE(KeptInOrder(linesBefore, linesAfter)) << what;
@@ -505,14 +514,13 @@ TEST_F(LayoutUpdateTest, OnlySubmenusThatTheInterpreterOpensCount) {
          "Beams: Flatten\n" + Nested(32, ">Beams\n<\n"),
          "Beams: Flatten\n" + Nested(32, ">Beams\n<\n") + ">New scripts\n" + kBeamsAdded +
              clefAndOthers.substr(std::string(">New scripts\n").size())},
-        {"one whose level went on into a USEMAINMENU menu",
+        {"one whose level goes on into a USEMAINMENU menu, up to that line",
          ">Beams\n\tBeams: Flatten\nUSEMAINMENU Extra\n<\n",
-         ">Beams\n\tBeams: Flatten\nUSEMAINMENU Extra\n<\n>New scripts\n" + kBeamsAdded +
-             clefAndOthers.substr(std::string(">New scripts\n").size())},
-        {"one that takes its scripts from another menu",
+         ">Beams\n\tBeams: Flatten\n" + kBeamsAdded + "USEMAINMENU Extra\n<\n" + clefAndOthers},
+        {"one that goes on taking its scripts from another menu, up to that line",
          "Beams: Flatten\n>Beams\nMENUNAME Tern Lua\n\tTern Script\n<\n",
-         "Beams: Flatten\n>Beams\nMENUNAME Tern Lua\n\tTern Script\n<\n>New scripts\n" +
-             kBeamsAdded + clefAndOthers.substr(std::string(">New scripts\n").size())},
+         "Beams: Flatten\n>Beams\n" + kBeamsAdded + "MENUNAME Tern Lua\n\tTern Script\n<\n" +
+             clefAndOthers},
         {"an outermost level that ends in another menu names the scripts' menu again",
          ">Beams\n\tBeams: Flatten\n<\nMENUNAME Tern Lua\nTern Script\n",
          ">Beams\n\tBeams: Flatten\n" + kBeamsAdded +
@@ -635,10 +643,8 @@ TEST_F(LayoutUpdateTest, AnAnsiLayoutThatCannotHoldAScriptIsLeftAlone) {
     for (const auto& c : cases) {
         const std::vector<std::u16string> scripts = {u"Din\u00E1micas: alinear", c.script};
         const Outcome before = Apply(ansi, scripts);
-        const std::vector<MenuScript> menu = {{scripts[0], before.scripts.at(kFirstScriptId).line},
-                                              {scripts[1], 0}};
-        ASSERT_NE(0u, menu[0].placedBy);
-        const LayoutUpdate update = UpdateLayout(ansi, menu);
+        ASSERT_NE(0u, before.scripts.at(kFirstScriptId).line);
+        const LayoutUpdate update = UpdateLayout(ansi, before.record, before.luaMenu);
         const std::string what = Utf8FromUtf16(c.script);
         if (!c.updated.empty()) {
             EXPECT_EQ(c.updated, ExpectUpdated(what, ansi, scripts).bytes) << what;
@@ -652,15 +658,17 @@ TEST_F(LayoutUpdateTest, AnAnsiLayoutThatCannotHoldAScriptIsLeftAlone) {
         EXPECT_NE(std::string::npos, update.message.find("save it as UTF-8")) << update.message;
     }
     // In UTF-8 the same layout holds every script.
-    EXPECT_FALSE(
-        UpdateLayout(">Din\xC3\xA1micas\n", {{u"Din\u00E1micas", 1}, {u"Tempo \u2669 = 60", 0}})
-            .refused);
+    const std::string utf8 = ">Din\xC3\xA1micas\n\tDin\xC3\xA1micas: alinear\n<\n";
+    const std::vector<std::u16string> scripts = {u"Din\u00E1micas: alinear", u"Tempo \u2669 = 60"};
+    const Outcome before = Apply(utf8, scripts);
+    EXPECT_FALSE(UpdateLayout(utf8, before.record, before.luaMenu).refused);
 }
 
 TEST_F(LayoutUpdateTest, ALayoutReadAsNothingIsLeftAlone) {
     const std::string noMark =
         Encoded(u">Beams\r\n\tBeams: Flatten\r\n<\r\n", Saved::Utf16LittleEndian).substr(2);
-    const LayoutUpdate update = UpdateLayout(noMark, {{u"Beams: Flatten", 0}});
+    const Outcome before = Apply(noMark, {u"Beams: Flatten"});
+    const LayoutUpdate update = UpdateLayout(noMark, before.record, before.luaMenu);
     EXPECT_TRUE(update.refused);
     EXPECT_EQ("", update.bytes);
     EXPECT_NE(std::string::npos, update.message.find("save it as UTF-8")) << update.message;
@@ -696,9 +704,9 @@ TEST_F(LayoutUpdateTest, ANewLineComesAfterTheLinesOfTheItemsItAlsoNames) {
         {u"Staff Explode Pairs", u"Staff Explode Pairs", u"Staves: Hide Empty"});
     ExpectUpdates(
         {
-            {"a longer text that a later new line places",
+            {"a longer text that a later new line places, in a submenu in menu order",
              ">Hide\n<\n>Region\n\tRegion Reset\n\tRegion Copy\n<\n",
-             ">Hide\n<\n>Region\n\tRegion Reset\n\tRegion Copy\n\tHide Selected Region\n<\n"
+             ">Hide\n<\n>Region\n\tHide Selected Region\n\tRegion Reset\n\tRegion Copy\n<\n"
              ">New scripts\n\tHide Selected\n<\n"},
         },
         {u"Hide Selected Region", u"Hide Selected", u"Region Reset", u"Region Copy"});

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The folder given as LOCALAPPDATA, beside the test program, of this run's own.
+const std::string kLocalName = TestPlatform::RunName("ScriptsListTests-local");
+
 using namespace MenuFixture;
 
 const char16_t kVariable[] = u"LOCALAPPDATA";
@@ -95,8 +98,9 @@ protected:
         return TestPlatform::ReadFileBytes(path);
     }
 
-    // The folder of this test program's current folder that the tests give as LOCALAPPDATA.
-    const std::u16string root_ = TestPlatform::FullPath("ScriptsListTests-local");
+    // The folder of this test program's current folder that the tests give as LOCALAPPDATA, of
+    // this run's own.
+    const std::u16string root_ = TestPlatform::FullPath(kLocalName);
 
 private:
     std::optional<std::u16string> saved_;
@@ -180,7 +184,7 @@ std::u16string Slashed(std::u16string path) {
 // only a full path is taken, since any other form would be read from Finale's current folder or
 // drive.
 TEST_F(ScriptsList, IsWrittenWhereAFullPathSaysAndNowhereForAnyOtherForm) {
-    const std::u16string name = u"ScriptsListTests-local";
+    const std::u16string name(kLocalName.begin(), kLocalName.end());
     const std::u16string drive = root_.substr(0, 2);
     ASSERT_EQ(drive[1], u':');
     const struct {

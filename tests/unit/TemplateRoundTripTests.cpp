@@ -213,7 +213,8 @@ TEST_F(TemplateRoundTrip, EveryScriptLandsUnderTheTextItShowed) {
         }
         ASSERT_LT(next, placed.size()) << c.what;
         EXPECT_EQ(UINT(1000 + index), placed[next].id) << c.what;
-        EXPECT_TRUE(placed[next].text == c.placedAs) << c.what << ": " << Utf8(placed[next].text);
+        EXPECT_TRUE(placed[next].text == c.placedAs)
+            << c.what << ": " << Utf8::FromUtf16(placed[next].text);
         ++next;
     }
     EXPECT_EQ(next, placed.size());
@@ -236,7 +237,7 @@ TEST_F(TemplateRoundTrip, TheCheckerReadsEveryScriptBackAsTheTextThatPlacingItSh
     ASSERT_EQ(cases.size(), read.size());
     for (size_t index = 0; index < cases.size(); ++index) {
         EXPECT_TRUE(read[index] == cases[index].placedAs)
-            << cases[index].what << ": " << Utf8(read[index]);
+            << cases[index].what << ": " << Utf8::FromUtf16(read[index]);
         EXPECT_TRUE(read[index] == placed[index].text) << cases[index].what;
     }
 }
@@ -268,7 +269,8 @@ TEST_F(TemplateRoundTrip, HundredsOfScriptsLandInOrderUnderTheirTextsHoweverTheF
         for (size_t index = 0; index < texts.size(); ++index) {
             EXPECT_EQ(UINT(1000 + index), placed[index].id) << index;
             EXPECT_TRUE(Shown(placed[index].text) == ShownBeforeLineEnd(texts[index]))
-                << Utf8(texts[index]) << " became " << Utf8(placed[index].text);
+                << Utf8::FromUtf16(texts[index]) << " became "
+                << Utf8::FromUtf16(placed[index].text);
         }
         EXPECT_TRUE(stayed.empty());
 
@@ -276,7 +278,8 @@ TEST_F(TemplateRoundTrip, HundredsOfScriptsLandInOrderUnderTheirTextsHoweverTheF
         ASSERT_EQ(placed.size(), read.size());
         for (size_t index = 0; index < placed.size(); ++index)
             EXPECT_TRUE(read[index] == placed[index].text)
-                << Utf8(texts[index]) << ": the checker reads " << Utf8(read[index]);
+                << Utf8::FromUtf16(texts[index]) << ": the checker reads "
+                << Utf8::FromUtf16(read[index]);
     }
 }
 

@@ -23,6 +23,11 @@ std::u16string FullPath(const std::string& relative);
 // The UTF-16 path, as the platform's file functions take it, of a file called `name` in a
 // folder of the test program's own, removed with what it holds when the program ends.
 std::u16string ScratchPath(const std::string& name);
+// A new empty folder of that test program's own, named after `name`, that no earlier call and no
+// earlier run made: a test that leaves files behind when it fails fails alone.
+std::u16string FreshScratchFolder(const std::string& name);
+// `name` with this run's process number: a name of this run's own beside the test program.
+std::string RunName(const std::string& name);
 // Makes the file at a scratch path hold `bytes`, and its bytes.
 void WriteFileBytes(const std::u16string& path, const std::string& bytes);
 std::string ReadFileBytes(const std::u16string& path);

@@ -1,19 +1,17 @@
 // The checker's update of a layout file, on Windows (Wine) and the simulation alike: the new
-// scripts of a collection of some 250 reach the file, in its encoding and line ends, the old
-// file is kept as the copy beside it, and a refused or failed update changes nothing.
-#include "FinPIMenuUtil.h"
+// scripts reach the file where a user would put them, in its encoding and line ends, so that the
+// check of the new file finds nothing the update made; the old file is kept as the copy beside
+// it; and a refused or failed update leaves both files exactly as they were.
+#include "AdoptedProposal.h"
 #include "LayoutFiles.h"
-#include "LayoutProposal.h"
 #include "MenuFixture.h"
 #include "ProposalFixtures.h"
-#include "ProposedSubmenuLines.h"
 #include "RunLayoutCheck.h"
-#include "ScriptLine.h"
+#include "ScriptsBars.h"
 #include "UpdateCommand.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,34 +22,19 @@ using namespace LayoutFiles;
 using namespace MenuFixture;
 using Outcome = UpdateCommandResult::Outcome;
 
-const UINT kFirstScriptId = 1000;
 const char kLayoutName[] = "KiteLuaMenuLayout.txt";
 
 LPCWSTR Wide(const std::u16string& path) {
     return FinPIWide(path.c_str());
 }
 
-// The menu bar of a Finale whose Lua menu holds `scripts` and its own command.
-std::vector<Item> BarWithScripts(const std::vector<std::u16string>& scripts) {
-    std::vector<Item> lua;
-    for (size_t index = 0; index < scripts.size(); ++index)
-        lua.push_back(Leaf(kFirstScriptId + UINT(index), scripts[index]));
-    lua.push_back(Separator());
-    lua.push_back(Leaf(100, u"Kite Lua..."));
-    std::vector<Item> bar = FillerMenus();
-    bar.push_back(Popup(u"Plug-&ins", {Leaf(98, u"Other plug-in..."), Popup(u"Kite Lua", lua)}));
-    return bar;
-}
-
-// A folder of the test's own with the layout in it; on leaving, the files the test names are
-// removed and the folder with them, which fails if a temporary file stayed in it.
+// A folder of the test's own, made afresh, with the layout in it; on leaving, the files the test
+// names are removed and the folder with them, which fails if a temporary file stayed in it.
 class LayoutFolder {
 public:
     explicit LayoutFolder(const std::string& name)
-        : folder_(TestPlatform::ScratchPath(name)), layout_(folder_ + u"\\KiteLuaMenuLayout.txt"),
-          backup_(layout_ + u".bak") {
-        CreateDirectoryW(Wide(folder_), nullptr);
-    }
+        : folder_(TestPlatform::FreshScratchFolder(name)),
+          layout_(folder_ + u"\\KiteLuaMenuLayout.txt"), backup_(layout_ + u".bak") {}
     ~LayoutFolder() {
         for (const std::u16string& file : {layout_, backup_}) {
             SetFileAttributesW(Wide(file), FILE_ATTRIBUTE_NORMAL);
@@ -72,49 +55,39 @@ private:
 };
 
 UpdateCommandResult Update(const std::vector<std::u16string>& scripts, const LayoutFolder& folder) {
-    const MenuBarWindow window(BarWithScripts(scripts));
-    return RunUpdateCommand(window.Window(), FinPIUnits(folder.Layout().c_str()), kLayoutName);
+    return RunUpdateCommand(FreshBars(scripts), FinPIUnits(folder.Layout().c_str()), kLayoutName);
 }
 
-// What a check of the layout file finds: the scripts and the lines that placed them.
-LayoutRunScripts Check(const std::vector<std::u16string>& scripts, const std::u16string& layout) {
+// What a check of the layout file finds on a fresh bar.
+CheckReport Check(const std::vector<std::u16string>& scripts, const std::u16string& layout) {
     const MenuBarWindow window(BarWithScripts(scripts));
     LayoutText text;
     EXPECT_TRUE(ReadLayoutText(FinPIUnits(layout.c_str()), text));
     std::istringstream lines(text.lines);
     CheckReport report;
-    LayoutRunScripts run;
-    RunLayoutCheck(window.Window(), lines, kLayoutName, false, report, &run);
-    return run;
+    RunLayoutCheck(window.Window(), lines, kLayoutName, false, report);
+    return report;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The proposal adopted when one script in eight, and the Tremolo scripts, were not there yet.
-std::string AdoptedProposal(const std::vector<std::u16string>& scripts) {
-    std::vector<std::u16string> kept;
-    for (size_t index = 0; index < scripts.size(); ++index) {
-        if (index % 8 != 5 && scripts[index].find(u"Tremolo") == std::u16string::npos)
-            kept.push_back(scripts[index]);
+// A message line as wide as its own words: each quoted text counts as the two quotes alone.
+size_t Width(const std::string& line) {
+    size_t width = 0;
+    bool quoted = false;
+    for (size_t at = 0; at < line.size(); ++at) {
+        if (line[at] == '"' && (at == 0 || line[at - 1] != '\\'))
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        ++width;
     }
-    std::string layout = "// My menu\nMENUNAME    Kite Lua\nUSEMAINMENU &Kite Lua\n\n";
-    for (const ProposedSubmenu& submenu : ProposeLayout(kept).submenus)
-        WriteProposedSubmenu(submenu, "", layout);
-    return layout + "-\nKite Lua...\n";
+    return width;
 }
 
-// The UTF-8 text with LF, saved as an editor saves it.
-std::string SavedAs(const std::string& utf8, Saved saved, const std::string& lineEnd) {
-    std::string lines;
-    for (const char byte : utf8)
-        lines += byte == '\n' ? lineEnd : std::string(1, byte);
-    return saved == Saved::Utf8 ? lines : Encoded(Utf16FromUtf8(lines), saved);
+// Every line of a message fits a console 100 characters wide.
+void ExpectNarrow(const std::string& message, size_t prefix) {
+    std::istringstream lines(message);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LT(prefix + Width(line), 100u) << line;
 }
 
 class UpdateCommandTest : public ::testing::Test {
@@ -122,9 +95,18 @@ protected:
     void SetUp() override { TestPlatform::UseTestModule(); }
 };
 
-TEST_F(UpdateCommandTest, TheNewScriptsReachTheFileAndTheOldOneIsKept) {
+// The proposal adopted when one script in eight, and the Tremolo scripts, were not there yet,
+// saved again in every way an editor saves it: the update adds the rest, in the file's own
+// encoding and line ends, over an earlier copy or not; the check of the new file finds nothing,
+// and a second update has nothing to add.
+TEST_F(UpdateCommandTest, TheNewScriptsOfARealCollectionReachTheFileInItsEncoding) {
     const std::vector<std::u16string> scripts = LuaScriptsFixture();
-    const std::string adopted = AdoptedProposal(scripts);
+    std::vector<std::u16string> kept;
+    for (size_t index = 0; index < scripts.size(); ++index) {
+        if (index % 8 != 5 && scripts[index].find(u"Tremolo") == std::u16string::npos)
+            kept.push_back(scripts[index]);
+    }
+    const std::string adopted = AdoptedProposal(kept);
     const struct {
         const char* what;
         Saved saved;
@@ -144,13 +126,14 @@ TEST_F(UpdateCommandTest, TheNewScriptsReachTheFileAndTheOldOneIsKept) {
         TestPlatform::WriteFileBytes(folder.Layout(), before);
         if (c.earlierCopy)
             TestPlatform::WriteFileBytes(folder.Backup(), "// an older layout\n");
-        size_t unplaced = 0;
-        for (const MenuScript& script : Check(scripts, folder.Layout()).scripts)
-            unplaced += script.placedBy == 0 ? 1 : 0;
 
         const UpdateCommandResult result = Update(scripts, folder);
         ASSERT_EQ(Outcome::Updated, result.outcome) << result.error;
         EXPECT_EQ(before, TestPlatform::ReadFileBytes(folder.Backup()));
+        EXPECT_EQ(0u, result.report.find(std::string(kLayoutName) + ": " +
+                                         std::to_string(scripts.size() - kept.size()) +
+                                         " scripts added; the file as it was is " + kLayoutName +
+                                         ".bak\n"));
 
         // Saved again the same way, the new file's text is its bytes: its own encoding and
         // line ends throughout.
@@ -163,26 +146,9 @@ TEST_F(UpdateCommandTest, TheNewScriptsReachTheFileAndTheOldOneIsKept) {
             utf8.erase(0, 3);
         EXPECT_EQ(SavedAs(utf8, c.saved, c.lineEnd), after);
 
-        // Every script is placed now, each by the line that the report names for it.
-        const std::vector<std::string> lines = Lines(utf8);
-        const LayoutRunScripts run = Check(scripts, folder.Layout());
-        size_t added = 0;
-        for (const MenuScript& script : run.scripts) {
-            ASSERT_NE(0u, script.placedBy) << Utf8FromUtf16(script.text);
-            const std::string named = std::string(kLayoutName) + ":" +
-                                      std::to_string(script.placedBy) + ": added \"" +
-                                      Utf8FromUtf16(script.text) + "\"";
-            if (result.report.find(named) == std::string::npos)
-                continue;
-            ++added;
-            EXPECT_NE(std::string::npos,
-                      lines[script.placedBy - 1].find(ScriptLine(FinPIUnits(script.text.c_str()))))
-                << named;
-        }
-        EXPECT_EQ(unplaced, added);
-        EXPECT_GT(added, 30u);
-        EXPECT_NE(std::string::npos, result.report.find("; the file as it was is "
-                                                        "KiteLuaMenuLayout.txt.bak\n"));
+        const CheckReport report = Check(scripts, folder.Layout());
+        EXPECT_EQ(0u, report.Count(CheckReport::Kind::Finding)) << report.Text();
+        EXPECT_EQ(Outcome::NothingToAdd, Update(scripts, folder).outcome);
     }
 }
 
@@ -192,118 +158,173 @@ const std::vector<std::u16string> kScripts = {
     u"Hello World",
 };
 
-// The lines that move nothing are named where they stand in the new file, with what the check
-// says of them; a submenu that ran to the end of the file is closed; the plug-in's own command,
-// which no line places, is no new script.
-TEST_F(UpdateCommandTest, TheReportSaysWhatWasAddedWhereAndWhichLinesMoveNothing) {
-    const LayoutFolder folder("UpdateCommand-report");
-    TestPlatform::WriteFileBytes(folder.Layout(), ">Notation\n"
-                                                  "\t>Beams\n"
-                                                  "\t\tBeams: Flatten\n"
-                                                  "\t<\n"
-                                                  "\tBeams: Old Script\n"
-                                                  "\tHello Wrold\n");
-    const UpdateCommandResult result = Update(kScripts, folder);
-    ASSERT_EQ(Outcome::Updated, result.outcome) << result.error;
-    EXPECT_EQ(">Notation\n"
-              "\t>Beams\n"
-              "\t\tBeams: Flatten\n"
-              "\t\tBeams: Extend Over Rests\n"
-              "\t\tBeam Selected Region\n"
-              "\t<\n"
-              "\tBeams: Old Script\n"
-              "\tHello Wrold\n"
-              "<\n"
-              ">New scripts\n"
-              "\tClef: Change to Bass\n"
-              "\tHello World\n"
-              "<\n",
-              TestPlatform::ReadFileBytes(folder.Layout()));
-    EXPECT_EQ(
-        "KiteLuaMenuLayout.txt: 4 scripts added; the file as it was is KiteLuaMenuLayout.txt.bak\n"
-        "KiteLuaMenuLayout.txt:1: this submenu ran to the end of the file: a \"<\" now ends it, "
-        "after the lines added to it\n"
-        "KiteLuaMenuLayout.txt:4: added \"Beams: Extend Over Rests\" into the submenus "
-        "\"Notation\" > \"Beams\"\n"
-        "KiteLuaMenuLayout.txt:5: added \"Beam Selected Region\" into the submenus \"Notation\" > "
-        "\"Beams\"\n"
-        "KiteLuaMenuLayout.txt:10: a new submenu \"New scripts\" for the scripts that no "
-        "submenu's title fits\n"
-        "KiteLuaMenuLayout.txt:11: added \"Clef: Change to Bass\" into the submenu \"New "
-        "scripts\"\n"
-        "KiteLuaMenuLayout.txt:12: added \"Hello World\" into the submenu \"New scripts\"\n"
-        "KiteLuaMenuLayout.txt: 2 lines move no script (its script is gone, or the line "
-        "misspells it); the update leaves them as they are:\n"
-        "  KiteLuaMenuLayout.txt:7: \"Beams: Old Script\" names no item in \"Kite Lua\"\n"
-        "  KiteLuaMenuLayout.txt:8: \"Hello Wrold\" names no item in \"Kite Lua\"; closest: "
-        "\"Hello World\"\n",
-        result.report);
-}
+const std::vector<std::u16string> kBeams = {u"Beam Selected Region (Flat)", u"Beam Selected Region",
+                                            u"Beam Over Barlines", u"Tie Notes"};
 
-TEST_F(UpdateCommandTest, ALayoutThatPlacesEveryScriptIsNotWritten) {
-    const LayoutFolder folder("UpdateCommand-nothing");
-    const std::string layout = "Beams: Flatten\r\nBeams: Extend Over Rests\r\nBeam Selected "
-                               "Region\r\nClef: Change to Bass\r\nHello World\r\nGone\r\n";
-    TestPlatform::WriteFileBytes(folder.Layout(), layout);
-    const UpdateCommandResult result = Update(kScripts, folder);
-    EXPECT_EQ(Outcome::NothingToAdd, result.outcome) << result.error;
-    EXPECT_EQ(layout, TestPlatform::ReadFileBytes(folder.Layout()));
-    EXPECT_FALSE(folder.Exists(folder.Backup()));
-    EXPECT_EQ("KiteLuaMenuLayout.txt: every script is placed by a line: nothing to add, the file "
-              "stays as it is\n"
-              "KiteLuaMenuLayout.txt: 1 line moves no script (its script is gone, or the line "
-              "misspells it); the update leaves it as it is:\n"
-              "  KiteLuaMenuLayout.txt:6: \"Gone\" names no item in \"Kite Lua\"\n",
-              result.report);
-}
+// 1,021 units, then a character outside the BMP whose two units a search compares only in part.
+const std::u16string kLongText(1100, u'x');
+const std::u16string kCutText = std::u16string(1021, u'y') + u"\U0001D11E tail";
 
-// An ANSI layout cannot hold a new script's letters that its code page lacks: the update is
-// refused and the files stay as they were, an earlier copy included.
-TEST_F(UpdateCommandTest, ARefusedUpdateChangesNothing) {
-    const LayoutFolder folder("UpdateCommand-refused");
-    const std::string layout = ">Din\xE1mica\r\n\tBeams: Flatten\r\n<\r\n";
-    TestPlatform::WriteFileBytes(folder.Layout(), layout);
-    TestPlatform::WriteFileBytes(folder.Backup(), "// an older layout\r\n");
-    const UpdateCommandResult result =
-        Update({u"Beams: Flatten", u"Tempo \u2192 Allegro", u"\u5909\u62CD\u5B50"}, folder);
-    EXPECT_EQ(Outcome::Failed, result.outcome);
-    EXPECT_EQ("", result.report);
-    EXPECT_NE(std::string::npos, result.error.find("KiteLuaMenuLayout.txt: "));
-    EXPECT_NE(std::string::npos, result.error.find("save it as UTF-8")) << result.error;
-    EXPECT_EQ(layout, TestPlatform::ReadFileBytes(folder.Layout()));
-    EXPECT_EQ("// an older layout\r\n", TestPlatform::ReadFileBytes(folder.Backup()));
-}
+struct ReportCase {
+    const char* what;
+    std::vector<std::u16string> scripts;
+    std::string layout;
+    Outcome outcome;
+    std::string updated;
+    std::string report;
+};
 
-// Where a file cannot be replaced, the layout stays exactly as it was and no temporary file
-// stays; the copy is written first, so a copy that cannot be written stops the update.
-TEST_F(UpdateCommandTest, AFileThatCannotBeReplacedLeavesTheLayoutAsItWas) {
-    const std::string layout = "Beams: Flatten\n";
-    const struct {
-        const char* what;
-        bool layoutReadOnly;
-        bool backupReadOnly;
-        bool layoutHeld;
-        const char* error;
-        // The copy afterwards: the layout, or the earlier copy.
-        bool backupIsLayout;
-    } cases[] = {
-        {"a read-only layout", true, false, false,
-         "cannot write KiteLuaMenuLayout.txt (Permission denied): it was not updated; "
-         "KiteLuaMenuLayout.txt.bak is a copy of it",
-         true},
-        {"a layout that an editor holds open", false, false, true,
-         "cannot write KiteLuaMenuLayout.txt (another program holds it open): it was not "
-         "updated; KiteLuaMenuLayout.txt.bak is a copy of it",
-         true},
-        {"a read-only copy", false, true, false,
-         "cannot write KiteLuaMenuLayout.txt.bak (Permission denied): KiteLuaMenuLayout.txt was "
-         "not updated",
-         false},
+// What the update writes and what it says, line by line.
+TEST_F(UpdateCommandTest, TheReportSaysWhatWasAddedWhereAndWhatStays) {
+    const ReportCase cases[] = {
+        {"new lines in a submenu in menu order, a submenu closed, the rest in \"New scripts\"",
+         kScripts,
+         ">Notation\n\t>Beams\n\t\tBeams: Flatten\n\t<\n\tBeams: Old Script\n\tHello Wrold\n",
+         Outcome::Updated,
+         ">Notation\n\t>Beams\n\t\tBeams: Flatten\n\t\tBeams: Extend Over Rests\n"
+         "\t\tBeam Selected Region\n\t<\n\tBeams: Old Script\n\tHello Wrold\n<\n"
+         ">New scripts\n\tClef: Change to Bass\n\tHello World\n<\n",
+         "KiteLuaMenuLayout.txt: 4 scripts added; the file as it was is KiteLuaMenuLayout.txt.bak\n"
+         "KiteLuaMenuLayout.txt:1: this submenu ran to the end of the file: a \"<\" now ends it\n"
+         "KiteLuaMenuLayout.txt:4: added \"Beams: Extend Over Rests\" into the submenus "
+         "\"Notation\" > \"Beams\"\n"
+         "KiteLuaMenuLayout.txt:5: added \"Beam Selected Region\" into the submenus \"Notation\" > "
+         "\"Beams\"\n"
+         "KiteLuaMenuLayout.txt:10: a new submenu \"New scripts\" for scripts that no submenu's "
+         "title fits\n"
+         "KiteLuaMenuLayout.txt:11: added \"Clef: Change to Bass\" into the submenu \"New "
+         "scripts\"\n"
+         "KiteLuaMenuLayout.txt:12: added \"Hello World\" into the submenu \"New scripts\"\n"
+         "KiteLuaMenuLayout.txt: 2 lines move no script; the update leaves them as the check "
+         "below says\n"},
+        {"every script placed: nothing written", kScripts,
+         "Beams: Flatten\r\nBeams: Extend Over Rests\r\nBeam Selected Region\r\n"
+         "Clef: Change to Bass\r\nHello World\r\nGone\r\n",
+         Outcome::NothingToAdd, "",
+         "KiteLuaMenuLayout.txt: every script is placed by a line: nothing to add, the file "
+         "stays as it is\n"
+         "KiteLuaMenuLayout.txt: 1 line moves no script; the update leaves it as the check "
+         "below says\n"},
+        {"a new script that an existing line took goes before that line, which takes its own "
+         "script again",
+         kBeams,
+         ">&Beams\nBeam Selected Region\nBeam Over Barlines\n<\n>&Ties\nTie Notes\n<\n-\n"
+         "Kite Lua...\n",
+         Outcome::Updated,
+         ">&Beams\nBeam Selected Region (Flat)\nBeam Selected Region\nBeam Over Barlines\n<\n"
+         ">&Ties\nTie Notes\n<\n-\nKite Lua...\n",
+         "KiteLuaMenuLayout.txt: 1 script added; the file as it was is KiteLuaMenuLayout.txt.bak\n"
+         "KiteLuaMenuLayout.txt:2: added \"Beam Selected Region (Flat)\" into the submenu "
+         "\"&Beams\"\n"
+         "KiteLuaMenuLayout.txt:3: takes \"Beam Selected Region\" again, no longer \"Beam "
+         "Selected Region (Flat)\"\n"},
+        {"\"New scripts\" before the separator and the plug-in's own command that end the "
+         "template",
+         kBeams, ">Scripts\n\tTie Notes\n<\n-\nKite Lua...\n", Outcome::Updated,
+         ">Scripts\n\tTie Notes\n<\n>New scripts\n\tBeam Selected Region (Flat)\n"
+         "\tBeam Selected Region\n\tBeam Over Barlines\n<\n-\nKite Lua...\n",
+         "KiteLuaMenuLayout.txt: 3 scripts added; the file as it was is KiteLuaMenuLayout.txt.bak\n"
+         "KiteLuaMenuLayout.txt:4: a new submenu \"New scripts\" for scripts that no submenu's "
+         "title fits\n"
+         "KiteLuaMenuLayout.txt:5: added \"Beam Selected Region (Flat)\" into the submenu \"New "
+         "scripts\"\n"
+         "KiteLuaMenuLayout.txt:6: added \"Beam Selected Region\" into the submenu \"New "
+         "scripts\"\n"
+         "KiteLuaMenuLayout.txt:7: added \"Beam Over Barlines\" into the submenu \"New "
+         "scripts\"\n"},
+        {"a line in a submenu goes before the separator that ends it",
+         {u"Beams: Flatten", u"Beams: Extend Over Rests", u"Beams: Unbeam"},
+         ">Beams\n\tBeams: Unbeam\n\t-\n\tBeams: Flatten\n\t-\n<\n",
+         Outcome::Updated,
+         ">Beams\n\tBeams: Unbeam\n\t-\n\tBeams: Flatten\n\tBeams: Extend Over Rests\n\t-\n<\n",
+         "KiteLuaMenuLayout.txt: 1 script added; the file as it was is KiteLuaMenuLayout.txt.bak\n"
+         "KiteLuaMenuLayout.txt:5: added \"Beams: Extend Over Rests\" into the submenu "
+         "\"Beams\"\n"},
+        {"a script that a LEAVE line names stays where it is",
+         {u"Beams: Flatten", u"Rename PDFs...", u"Beams: Extend Over Rests"},
+         ">Beams\n\tBeams: Flatten\n<\nLEAVE Rename PDFs\n",
+         Outcome::Updated,
+         ">Beams\n\tBeams: Flatten\n\tBeams: Extend Over Rests\n<\nLEAVE Rename PDFs\n",
+         "KiteLuaMenuLayout.txt: 1 script added; the file as it was is KiteLuaMenuLayout.txt.bak\n"
+         "KiteLuaMenuLayout.txt:3: added \"Beams: Extend Over Rests\" into the submenu "
+         "\"Beams\"\n"},
+        {"scripts longer than a search compares, one cut inside a surrogate pair",
+         {u"Hello World", kLongText, kCutText},
+         ">Hello\n\tHello World\n<\n",
+         Outcome::Updated,
+         ">Hello\n\tHello World\n<\n>New scripts\n\t" +
+             Utf8::FromUtf16(kLongText.substr(0, 1022) + u" => " + kLongText) + "\n\t" +
+             Utf8::FromUtf16(kCutText.substr(0, 1021) + u" => " + kCutText) + "\n<\n",
+         ""},
     };
-    for (const auto& c : cases) {
+    for (const ReportCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const LayoutFolder folder("UpdateCommand-unwritable");
-        TestPlatform::WriteFileBytes(folder.Layout(), layout);
+        const LayoutFolder folder("UpdateCommand-report");
+        TestPlatform::WriteFileBytes(folder.Layout(), c.layout);
+        const UpdateCommandResult result = Update(c.scripts, folder);
+        ASSERT_EQ(c.outcome, result.outcome) << result.error;
+        const std::string after = TestPlatform::ReadFileBytes(folder.Layout());
+        if (c.outcome == Outcome::Updated) {
+            EXPECT_EQ(c.updated, after);
+            EXPECT_EQ(c.layout, TestPlatform::ReadFileBytes(folder.Backup()));
+        } else {
+            EXPECT_EQ(c.layout, after);
+            EXPECT_FALSE(folder.Exists(folder.Backup()));
+        }
+        if (!c.report.empty())
+            EXPECT_EQ(c.report, result.report);
+        const CheckReport report = Check(c.scripts, folder.Layout());
+        const size_t stale = c.report.find("line moves no script") != std::string::npos   ? 1
+                             : c.report.find("lines move no script") != std::string::npos ? 2
+                                                                                          : 0;
+        EXPECT_EQ(stale, report.Count(CheckReport::Kind::Finding)) << report.Text();
+        ExpectNarrow(result.report, 0);
+    }
+}
+
+struct FailureCase {
+    const char* what;
+    std::vector<std::u16string> scripts;
+    std::string layout;
+    bool layoutReadOnly;
+    bool backupReadOnly;
+    bool layoutHeld;
+    std::string error;
+};
+
+// A refused or failed update leaves the layout and its earlier copy exactly as they were, and no
+// temporary file; it says why, in lines of under 100 characters.
+TEST_F(UpdateCommandTest, AFailedUpdateLeavesBothFilesAsTheyWere) {
+    const std::string layout = "Beams: Flatten\n";
+    const FailureCase cases[] = {
+        {"an ANSI layout that cannot hold a new script's letters",
+         {u"Beams: Flatten", u"Tempo \u2192 Allegro", u"\u5909\u62CD\u5B50"},
+         ">Din\xE1mica\r\n\tBeams: Flatten\r\n<\r\n",
+         false,
+         false,
+         false,
+         "KiteLuaMenuLayout.txt: saved in the ANSI code page, which cannot hold\n"
+         "\"Tempo \xE2\x86\x92 Allegro\" and 1 more text: save it as UTF-8 (in Notepad: File, "
+         "Save As,\nEncoding UTF-8) and update again; nothing was changed"},
+        {"a MENUNAME that finds no menu", kScripts,
+         "MENUNAME Tern Lua\n>Beams\n\tBeams: Flatten\n<\n", false, false, false,
+         "KiteLuaMenuLayout.txt: line 1: MENUNAME \"Tern Lua\" finds no menu, so the lines\n"
+         "after it place nothing, and new lines there would not either: correct or\n"
+         "remove that line and update again; nothing was changed"},
+        {"a read-only layout", kScripts, layout, true, false, false,
+         "cannot write KiteLuaMenuLayout.txt: it is read-only:\n"
+         "clear its read-only mark (in its Properties) and update again\nnothing was changed"},
+        {"a layout that an editor holds open", kScripts, layout, false, false, true,
+         "cannot write KiteLuaMenuLayout.txt: another program holds it open:\n"
+         "close it there and update again\nnothing was changed"},
+        {"a read-only copy", kScripts, layout, false, true, false,
+         "cannot write KiteLuaMenuLayout.txt.bak: it is read-only:\n"
+         "clear its read-only mark (in its Properties) and update again\nnothing was changed"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LayoutFolder folder("UpdateCommand-failed");
+        TestPlatform::WriteFileBytes(folder.Layout(), c.layout);
         TestPlatform::WriteFileBytes(folder.Backup(), "// older\n");
         if (c.layoutReadOnly)
             SetFileAttributesW(Wide(folder.Layout()), FILE_ATTRIBUTE_READONLY);
@@ -314,14 +335,15 @@ TEST_F(UpdateCommandTest, AFileThatCannotBeReplacedLeavesTheLayoutAsItWas) {
                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
                          : INVALID_HANDLE_VALUE;
 
-        const UpdateCommandResult result = Update(kScripts, folder);
+        const UpdateCommandResult result = Update(c.scripts, folder);
         if (held != INVALID_HANDLE_VALUE)
             CloseHandle(held);
         EXPECT_EQ(Outcome::Failed, result.outcome);
+        EXPECT_EQ("", result.report);
         EXPECT_EQ(c.error, result.error);
-        EXPECT_EQ(layout, TestPlatform::ReadFileBytes(folder.Layout()));
-        EXPECT_EQ(c.backupIsLayout ? layout : "// older\n",
-                  TestPlatform::ReadFileBytes(folder.Backup()));
+        EXPECT_EQ(c.layout, TestPlatform::ReadFileBytes(folder.Layout()));
+        EXPECT_EQ("// older\n", TestPlatform::ReadFileBytes(folder.Backup()));
+        ExpectNarrow(result.error, std::string("KiteLuaMenuCheck: ").size());
     }
 }
 

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 namespace TestPlatform {
 
 void UseTestModule() {
@@ -63,6 +65,17 @@ std::u16string ScratchPath(const std::string& name) {
     static const ScratchFolder folder;
     const std::string windows = SimWin::WindowsPath(folder.Path() + "/" + name);
     return std::u16string(windows.begin(), windows.end());
+}
+
+std::u16string FreshScratchFolder(const std::string& name) {
+    static unsigned made = 0;
+    const std::u16string folder = ScratchPath(name + "-" + std::to_string(++made));
+    CreateDirectoryW(FinPIWide(folder.c_str()), nullptr);
+    return folder;
+}
+
+std::string RunName(const std::string& name) {
+    return name + "-" + std::to_string(getpid());
 }
 
 void WriteFileBytes(const std::u16string& path, const std::string& bytes) {

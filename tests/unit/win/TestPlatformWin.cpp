@@ -73,6 +73,17 @@ std::u16string ScratchPath(const std::string& name) {
     return folder.File(name);
 }
 
+std::u16string FreshScratchFolder(const std::string& name) {
+    static unsigned made = 0;
+    const std::u16string folder = ScratchPath(name + "-" + std::to_string(++made));
+    CreateDirectoryW(FinPIWide(folder.c_str()), nullptr);
+    return folder;
+}
+
+std::string RunName(const std::string& name) {
+    return name + "-" + std::to_string(GetCurrentProcessId());
+}
+
 void WriteFileBytes(const std::u16string& path, const std::string& bytes) {
     const HANDLE file = CreateFileW(FinPIWide(path.c_str()), GENERIC_WRITE, 0, nullptr,
                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
