@@ -38,10 +38,16 @@ std::string WithLfLineEnds(const std::string& text) {
     return lines;
 }
 
+// The fingerprint covers the mark line up to its own " #" and every line after it.
+std::string MarkedFingerprint(const std::string& head, const std::string& rest) {
+    return Hex(Fingerprint(head + "\n" + rest));
+}
+
 } // namespace
 
 std::string ProposalMarkLine(const std::string& rest) {
-    return std::string(kMarkBegins) + KITELUAMENU_VERSION_TEXT + " #" + Hex(Fingerprint(rest));
+    const std::string head = std::string(kMarkBegins) + KITELUAMENU_VERSION_TEXT;
+    return head + " #" + MarkedFingerprint(head, rest);
 }
 
 bool IsUnchangedProposal(const std::string& bytes) {
@@ -55,5 +61,6 @@ bool IsUnchangedProposal(const std::string& bytes) {
     if (first.compare(0, sizeof kMarkBegins - 1, kMarkBegins) != 0 || hash == std::string::npos ||
         first.size() - hash - 2 != kFingerprintDigits)
         return false;
-    return first.substr(hash + 2) == Hex(Fingerprint(WithLfLineEnds(bytes.substr(end + 1))));
+    return first.substr(hash + 2) ==
+           MarkedFingerprint(first.substr(0, hash), WithLfLineEnds(bytes.substr(end + 1)));
 }

@@ -2,6 +2,7 @@
 // update says when the new layout is applied to the same Lua menu, every script placed before
 // stays where it was, and every byte of the file is kept; at the size of a real collection, in
 // every encoding and line end, and on small layouts that show one rule each.
+#include "AdoptedProposal.h"
 #include "KiteLuaMenu.h"
 #include "LayoutFiles.h"
 #include "LayoutRecord.h"
@@ -9,7 +10,6 @@
 #include "LayoutUpdate.h"
 #include "MenuFixture.h"
 #include "ProposalFixtures.h"
-#include "ProposedSubmenuLines.h"
 #include "ScriptLine.h"
 
 #include <gtest/gtest.h>
@@ -231,20 +231,14 @@ bool LeftOut(const std::vector<std::u16string>& scripts, size_t index) {
            Holds(text, u"&");
 }
 
-// The proposal for the scripts that are not left out, as a layout in the template's form.
+// The proposal for the scripts that are not left out, as the user adopted it.
 std::string ProposedLayout(const std::vector<std::u16string>& scripts) {
     std::vector<std::u16string> kept;
     for (size_t index = 0; index < scripts.size(); ++index) {
         if (!LeftOut(scripts, index))
             kept.push_back(scripts[index]);
     }
-    std::string layout = "// The proposal, adopted\n"
-                         "MENUNAME    Kite Lua // which menu\n"
-                         "USEMAINMENU &Kite Lua\n"
-                         "\n";
-    for (const ProposedSubmenu& submenu : ProposeLayout(kept).submenus)
-        WriteProposedSubmenu(submenu, "", layout);
-    return layout + "-\nKite Lua...\n";
+    return AdoptedProposal(kept);
 }
 
 void AddLines(const std::vector<std::u16string>& scripts, const char16_t* part,
@@ -277,16 +271,6 @@ std::string HandWrittenLayout(const std::vector<std::u16string>& scripts) {
                     ">Drafts\n"
                     "    Hello World\n"
                     "<\n";
-}
-
-// The UTF-8 text with LF saved again as an editor saves it.
-std::string Resaved(const std::string& utf8, Saved saved, const std::string& lineEnd) {
-    std::string lines;
-    for (const char byte : utf8)
-        lines += byte == '\n' ? lineEnd : std::string(1, byte);
-    if (saved == Saved::Utf8)
-        return lines;
-    return Encoded(Utf16FromUtf8(lines), saved);
 }
 
 // The text of a file saved as `saved`, as UTF-8 with LF. The fixture's ANSI is Latin-1.
@@ -332,10 +316,10 @@ TEST_F(LayoutUpdateTest, EveryScriptLandsWhereTheUpdateSaysInEveryEncodingAndLin
                                          (lineEnd[0] == '\n' ? ", LF"
                                           : lineEnd[1]       ? ", CR LF"
                                                              : ", CR");
-                const std::string before = Resaved(layout.layout, saved, lineEnd);
+                const std::string before = SavedAs(layout.layout, saved, lineEnd);
                 const LayoutUpdate update = ExpectUpdated(what, before, scripts, layout.outermost);
                 // The new lines are spelled like the file's own, accents and all.
-                EXPECT_EQ(Resaved(Utf8Lines(update.bytes, saved), saved, lineEnd), update.bytes)
+                EXPECT_EQ(SavedAs(Utf8Lines(update.bytes, saved), saved, lineEnd), update.bytes)
                     << what;
                 EXPECT_GT(update.added.size(), 40u) << what;
                 EXPECT_TRUE(

@@ -38,14 +38,6 @@ TEST(ProposalMark, AProposalAsWrittenIsKnownWithEitherLineEnd) {
     EXPECT_TRUE(IsUnchangedProposal(Proposal("")));
 }
 
-TEST(ProposalMark, AnEarlierVersionsProposalIsKnownToo) {
-    std::string older = Proposal(kRest);
-    const std::string version = " --propose ";
-    const size_t at = older.find(version) + version.size();
-    older.replace(at, older.find(' ', at) - at, "0.99");
-    EXPECT_TRUE(IsUnchangedProposal(older)) << older;
-}
-
 struct KeptCase {
     const char* what;
     std::string bytes;
@@ -57,6 +49,12 @@ TEST(ProposalMark, AnyOtherFileIsKept) {
     oneLetter[oneLetter.find("Region")] = 'r';
     std::string fingerprint = proposal;
     fingerprint[proposal.find('\n') - 1] ^= 1;
+    const std::string version = " --propose ";
+    const size_t at = proposal.find(version) + version.size();
+    std::string otherVersion = proposal;
+    otherVersion.replace(at, proposal.find(' ', at) - at, "9.99");
+    std::string wordsAdded = proposal;
+    wordsAdded.insert(proposal.find(" #"), " edited by me");
     const KeptCase cases[] = {
         {"an empty file", ""},
         {"a layout of the user's", "USEMAINMENU &Kite Lua\nBeam Selected Region\n"},
@@ -64,6 +62,8 @@ TEST(ProposalMark, AnyOtherFileIsKept) {
         {"a line added", proposal + "Hairpin: Create Crescendo\n"},
         {"the last line gone", proposal.substr(0, proposal.size() - 11)},
         {"the fingerprint edited", fingerprint},
+        {"the version in the mark edited", otherVersion},
+        {"words added to the mark", wordsAdded},
         {"the mark alone, its line end gone", proposal.substr(0, proposal.find('\n'))},
         {"saved again with a byte-order mark", "\xEF\xBB\xBF" + proposal},
         {"the mark moved below a line", "// mine\n" + proposal},
