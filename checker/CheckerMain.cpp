@@ -19,6 +19,7 @@
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
+#include "LayoutReport.h"
 #include "LayoutText.h"
 #include "MenuBar.h"
 #include "MenuFile.h"
@@ -116,12 +117,7 @@ void NoteAnsiLines(const std::string& path, const std::string& lines, CheckRepor
     if (count == 0)
         return;
     const FinPIVarStringUtf16 read(firstText.c_str());
-    std::string text = "not UTF-8: read in the ANSI code page as " +
-                       MenuText::Quoted(MenuText::Units(read.GetText()));
-    if (count == 2)
-        text += "; so is 1 more line";
-    else if (count > 2)
-        text += "; so are " + std::to_string(count - 1) + " more lines";
+    const std::string text = AnsiLinesNote(MenuText::Units(read.GetText()), count);
     report.AddNote(path, first, text);
 }
 

@@ -97,8 +97,18 @@ CheckReport::Entry UnplacedNote(const std::string& layoutName, const UnplacedScr
 
 } // namespace
 
+std::string AnsiLinesNote(const std::u16string& firstRead, uint64_t count) {
+    std::string text = "not UTF-8: read in the ANSI code page as " + MenuText::Quoted(firstRead);
+    if (count == 2)
+        text += "; so is 1 more line";
+    else if (count > 2)
+        text += "; so are " + std::to_string(count - 1) + " more lines";
+    return text;
+}
+
 LayoutReport::LayoutReport(HWND window, HMENU scriptsMenu, const std::string& layoutName)
-    : bar_(GetMenu(window)), layoutName_(layoutName), scriptsKnown_(false), lastLine_(0) {
+    : bar_(GetMenu(window)), layoutName_(layoutName), firstAnsiLine_(0), ansiLines_(0),
+      scriptsKnown_(false), lastLine_(0) {
     for (const MenuText::Command& command : MenuText::Commands(bar_))
         originalTexts_.insert(std::make_pair(command.id, command.text));
     if (!scriptsMenu)
@@ -121,9 +131,18 @@ void LayoutReport::ByteOrderMarkSkipped(uint64_t line) {
     Note(line, "begins with a UTF-8 byte-order mark, which KiteLuaMenu passes over");
 }
 
+// Told once, at the first such line, so that the user can see whether the letters came
+// through.
 void LayoutReport::AnsiTextRead(uint64_t line, const unsigned short* text) {
-    Note(line,
-         "not UTF-8: read in the ANSI code page as " + MenuText::Quoted(MenuText::Units(text)));
+    if (ansiLines_++ != 0)
+        return;
+    firstAnsiLine_ = line;
+    firstAnsiText_ = MenuText::Units(text);
+}
+
+void LayoutReport::NoteAnsiLines() {
+    if (ansiLines_ != 0)
+        Note(firstAnsiLine_, AnsiLinesNote(firstAnsiText_, ansiLines_));
 }
 
 void LayoutReport::LineWithoutText(uint64_t line) {
@@ -204,15 +223,45 @@ void LayoutReport::NestingCut(uint64_t firstLine, uint64_t lastLine, uint64_t) {
 void LayoutReport::ItemMoved(uint64_t line, const MovedItem& item) {
     unmatched_.erase(line);
     const std::u16string taken = CurrentText(item.id);
-    const std::string other = OtherScriptMeant(taken, item);
+    const std::string other =
+        OtherScriptMeant(taken, item.search, item.id, item.source, item.othersNamed, "took");
     if (!other.empty())
         Finding(line, other);
     const uint64_t earlier = PlacedBy(item.id);
     if (earlier != 0)
         Finding(line, "moves " + MenuText::Quoted(taken) + " again: line " +
                           std::to_string(earlier) + " had placed it");
+    const uint64_t left = LeftBy(item.id);
+    if (left != 0) {
+        Finding(line, "moves " + MenuText::Quoted(taken) + ", which line " + std::to_string(left) +
+                          " leaves where it stands; remove one of the two lines");
+        leftBy_.erase(item.id);
+    }
     placedBy_[item.id] = line;
     movedTexts_[item.id] = MenuText::Units(item.newText);
+}
+
+// A LEAVE line names its script as an item line does, and the script then counts as placed
+// where it stands.
+void LayoutReport::ItemLeft(uint64_t line, const LeftItem& item) {
+    const std::u16string search = MenuText::Units(item.search);
+    if (item.id == 0) {
+        Finding(line, "LEAVE " + MenuText::Quoted(search) +
+                          NotFoundExplanation(search, item.source, std::string()));
+        return;
+    }
+    const std::u16string text = CurrentText(item.id);
+    const uint64_t earlier = PlacedBy(item.id);
+    if (earlier != 0) {
+        Finding(line, "LEAVE names " + MenuText::Quoted(text) + ", which line " +
+                          std::to_string(earlier) + " moved: it does not stay where it stood");
+        return;
+    }
+    const std::string other =
+        OtherScriptMeant(text, item.search, item.id, item.source, item.othersNamed, "leaves");
+    if (!other.empty())
+        Finding(line, "LEAVE " + other);
+    leftBy_[item.id] = line;
 }
 
 // Said in place of what the whole line's search found, if that came first.
@@ -255,7 +304,7 @@ void LayoutReport::NoteEmptyMainMenus() {
 void LayoutReport::NoteUnplacedScripts(bool listThem) {
     std::vector<UnplacedScripts> places;
     for (const MenuText::Command& script : scripts_) {
-        if (PlacedBy(script.id) != 0)
+        if (PlacedBy(script.id) != 0 || LeftBy(script.id) != 0)
             continue;
         std::vector<std::u16string> titles;
         const std::string path = MenuText::PathToCommand(bar_, script.id, titles)
@@ -292,6 +341,11 @@ uint64_t LayoutReport::MadeBy(HMENU menu) const {
 uint64_t LayoutReport::PlacedBy(UINT id) const {
     const auto found = placedBy_.find(id);
     return found == placedBy_.end() ? 0 : found->second;
+}
+
+uint64_t LayoutReport::LeftBy(UINT id) const {
+    const auto found = leftBy_.find(id);
+    return found == leftBy_.end() ? 0 : found->second;
 }
 
 std::u16string LayoutReport::OriginalText(UINT id) const {
@@ -332,35 +386,37 @@ std::u16string LayoutReport::CurrentText(UINT id) const {
 // Said of a search text that took a script whose text only begins with it, when the line may
 // well have meant another one. Nothing is said when it is the whole text of the script it
 // took: no line could name that script more exactly.
+// `took`: what the line did with it, "took" or "leaves".
 std::string LayoutReport::OtherScriptMeant(const std::u16string& taken,
-                                           const MovedItem& item) const {
-    const BareSearchText search(item.search);
+                                           const unsigned short* searchText, UINT id, HMENU source,
+                                           uint64_t othersNamed, const char* took) const {
+    const BareSearchText search(searchText);
     const auto spelled = [&search](const std::u16string& text) {
         return SpellsWholeText(text, search.Get());
     };
     if (spelled(taken))
         return std::string();
-    const std::string line = MenuText::Quoted(MenuText::Units(item.search));
-    const std::string took = MenuText::Quoted(taken);
-    for (const MenuText::Command& other : MenuText::Commands(item.source)) {
-        if (other.id == item.id || !spelled(other.text))
+    const std::string line = MenuText::Quoted(MenuText::Units(searchText));
+    const std::string quoted = MenuText::Quoted(taken);
+    const std::string what = line + " " + took + " " + quoted;
+    for (const MenuText::Command& other : MenuText::Commands(source)) {
+        if (other.id == id || !spelled(other.text))
             continue;
-        return line + " took " + took + ", which comes first and begins with it too, not " +
-               MenuText::Quoted(other.text) + ", whose whole text it is: place " + took +
-               " with a line before this one, or, if " + took +
+        return what + ", which comes first and begins with it too, not " +
+               MenuText::Quoted(other.text) + ", whose whole text it is: place " + quoted +
+               " with a line before this one, or, if " + quoted +
                " is the script meant, write more of its text here";
     }
     const Placing earlier = EarliestPlacing(spelled);
     if (earlier.line != 0)
-        return line + " took " + took + ", which begins with it: line " +
-               std::to_string(earlier.line) + " already moved " +
-               MenuText::Quoted(OriginalText(earlier.id)) +
+        return what + ", which begins with it: line " + std::to_string(earlier.line) +
+               " already moved " + MenuText::Quoted(OriginalText(earlier.id)) +
                ", whose whole text it is; remove this line, or write the whole text of the "
                "script meant";
-    if (item.othersNamed == 0)
+    if (othersNamed == 0)
         return std::string();
-    return line + " begins the texts of " + Counted(item.othersNamed + 1, "item", "items") +
-           " and took the first, " + took + "; write more of its text to name only that one";
+    return line + " begins the texts of " + Counted(othersNamed + 1, "item", "items") + " and " +
+           took + " the first, " + quoted + "; write more of its text to name only that one";
 }
 
 LayoutReport::Placing

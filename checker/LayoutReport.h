@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+// The note on lines that are not UTF-8, which the interpreter reads in the ANSI code page: what
+// the first of them was read as, so that the user can see whether its letters came through, and
+// how many more there are.
+std::string AnsiLinesNote(const std::u16string& firstRead, uint64_t count);
+
 class LayoutReport : public LayoutObserver {
 public:
     // `scriptsMenu`: the Lua plug-in's menu as the start-up search found it, or null; then the
@@ -32,12 +37,14 @@ public:
     void SubmenuClosed(uint64_t openLine, uint64_t closeLine, HMENU submenu) override;
     void NestingCut(uint64_t firstLine, uint64_t lastLine, uint64_t leftOpen) override;
     void ItemMoved(uint64_t line, const MovedItem& item) override;
+    void ItemLeft(uint64_t line, const LeftItem& item) override;
     void SearchOnlyMarkers(uint64_t line, const unsigned short* search) override;
     void NothingFound(uint64_t line, const unsigned short* search, HMENU source) override;
 
-    // After the run: the lines that an outermost "<" left unread (those that hold something),
-    // the new top-level menus that stayed empty, and where the scripts that no line placed
-    // stay, with their texts when `listThem`.
+    // After the run: the lines that were not UTF-8, in one note; the lines that an outermost "<"
+    // left unread (those that hold something), the new top-level menus that stayed empty, and
+    // where the scripts that no line placed stay, with their texts when `listThem`.
+    void NoteAnsiLines();
     void NoteUnreadLines(uint64_t count);
     void NoteEmptyMainMenus();
     void NoteUnplacedScripts(bool listThem);
@@ -52,6 +59,8 @@ public:
     uint64_t MadeBy(HMENU menu) const;
     // The line that last placed the item, 0 for none.
     uint64_t PlacedBy(UINT id) const;
+    // The LEAVE line that names the item, which stays where it stands; 0 for none.
+    uint64_t LeftBy(UINT id) const;
     std::u16string OriginalText(UINT id) const;
     // The items of the scripts' menu as they were before the run, in the order that the
     // interpreter's search walks them; empty when no menu to organise was known.
@@ -65,7 +74,8 @@ private:
     void TakeScripts(HMENU menu);
     void NoteLeadingSpace(uint64_t line, const char* what, const std::u16string& title);
     std::u16string CurrentText(UINT id) const;
-    std::string OtherScriptMeant(const std::u16string& taken, const MovedItem& item) const;
+    std::string OtherScriptMeant(const std::u16string& taken, const unsigned short* search, UINT id,
+                                 HMENU source, uint64_t othersNamed, const char* took) const;
     struct Placing {
         // 0: none.
         uint64_t line;
@@ -88,6 +98,11 @@ private:
     std::map<UINT, std::u16string> originalTexts_;
     std::map<UINT, std::u16string> movedTexts_;
     std::map<UINT, uint64_t> placedBy_;
+    std::map<UINT, uint64_t> leftBy_;
+    // The first line that was not UTF-8, as it was read, and how many there were.
+    uint64_t firstAnsiLine_;
+    std::u16string firstAnsiText_;
+    uint64_t ansiLines_;
     std::map<HMENU, uint64_t> madeBy_;
     std::vector<HMENU> roots_;
     std::vector<HMENU> mainMenus_;

@@ -13,6 +13,9 @@ std::string CommandLine(HMENU menu, int position, const LayoutReport& report) {
     const std::u16string text = MenuText::ItemText(menu, position);
     std::string printed = MenuText::Quoted(text);
     const uint64_t line = report.PlacedBy(id);
+    const uint64_t left = report.LeftBy(id);
+    if (left != 0)
+        return printed + "  (left by line " + std::to_string(left) + ")";
     if (line == 0)
         return printed;
     printed += "  (line " + std::to_string(line);

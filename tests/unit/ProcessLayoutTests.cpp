@@ -265,6 +265,25 @@ TEST(ProcessLayout, MenuNameChoosesWhereItemsComeFrom) {
     });
 }
 
+// A LEAVE line moves nothing: the script it names stays where it stands, and no item line is
+// read in it.
+TEST(ProcessLayout, LeaveKeepsAScriptWhereItStands) {
+    ExpectLayouts({
+        {"the script stays, the next line moves another", "LEAVE Script A\nScript B => Second\n",
+         BarWithKiteLua("Script A(101), &Convert Notes(103), Make => Arrow(104), Kite Lua...(100), "
+                        "Second(102)"),
+         1},
+        {"in a new menu the script stays in Kite Lua", "USEMAINMENU K\nLEAVE Script A\nScript B\n",
+         BarWithKiteLua("Script A(101), &Convert Notes(103), Make => Arrow(104), Kite Lua...(100)",
+                        ", K{Script B(102)}"),
+         1},
+        {"a LEAVE line is no item line that names a script", "LEAVE\nLEAVE Script\n",
+         BarWithKiteLua("Script A(101), Script B(102), &Convert Notes(103), Make => Arrow(104), "
+                        "Kite Lua...(100)"),
+         0},
+    });
+}
+
 TEST(ProcessLayout, UseMainMenuAppendsATopLevelMenu) {
     ExpectLayouts({
         {"inside a block the rest of the block goes to the new menu",

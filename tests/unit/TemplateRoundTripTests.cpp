@@ -155,6 +155,8 @@ std::vector<ScriptCase> ScriptCases() {
         {"\"//\" would be a comment", u"// Comment", u"/&/ Comment"},
         {"MENUNAME would switch the source menu", u"MENUNAME Finder", u"&MENUNAME Finder"},
         {"USEMAINMENU would add a menu", u"USEMAINMENU Tools", u"&USEMAINMENU Tools"},
+        {"LEAVE would leave a script where it is", u"LEAVE Rehearsal Marks",
+         u"&LEAVE Rehearsal Marks"},
         {"a leading space would be trimmed", u" Leading", u"& Leading"},
         {"a leading tab would be trimmed", u"\tTabbed", u"&\tTabbed"},
         {"a trailing space would be trimmed", u"Trailing ", u"Trailing &"},
