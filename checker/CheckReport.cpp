@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+std::string FileLine(const std::string& file, uint64_t line) {
+    return line == 0 ? file : file + ":" + std::to_string(line);
+}
+
 std::string Counted(uint64_t count, const char* singular, const char* plural) {
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }
@@ -22,9 +26,7 @@ size_t CheckReport::Count(Kind kind) const {
 std::string CheckReport::Text() const {
     std::string out;
     for (const Entry& entry : entries_) {
-        out += entry.file;
-        if (entry.line != 0)
-            out += ":" + std::to_string(entry.line);
+        out += FileLine(entry.file, entry.line);
         out += entry.kind == Kind::Note ? ": note: " : ": ";
         out += entry.text + "\n";
         for (const std::string& detail : entry.details)

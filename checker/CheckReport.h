@@ -38,5 +38,8 @@ private:
     std::vector<Entry> entries_;
 };
 
+// Where an entry is: "FILE:LINE", or "FILE" alone for line 0, the file as a whole.
+std::string FileLine(const std::string& file, uint64_t line);
+
 // A count in the report's words: "1 finding", "3 findings".
 std::string Counted(uint64_t count, const char* singular, const char* plural);

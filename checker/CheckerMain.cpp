@@ -35,6 +35,7 @@
 #include "UpdateCommand.h"
 #include "WatchLoop.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -49,10 +50,6 @@ void Write(std::FILE* stream, const std::string& text) {
 int Fail(const std::string& message) {
     Write(stderr, "KiteLuaMenuCheck: " + message + "\n");
     return 2;
-}
-
-std::string At(const std::string& path, int line) {
-    return line > 0 ? path + ":" + std::to_string(line) : path;
 }
 
 // Said of a file with NUL bytes between its characters, as UTF-16 saved without its mark has
@@ -91,7 +88,7 @@ bool ReadMenuFile(const std::string& path, std::vector<MenuFileLine>& items, std
     MenuFileError fault;
     if (ParseMenuFile(content, items, fault))
         return true;
-    error = At(path, fault.line) + ": " + fault.message;
+    error = FileLine(path, uint64_t(std::max(fault.line, 0))) + ": " + fault.message;
     return false;
 }
 
@@ -138,7 +135,7 @@ bool ReadTemplate(const ScriptsSource& source, std::vector<MenuFileLine>& items,
     int line = 0;
     std::string fault;
     if (!ReadScriptsTemplate(lines, items, line, fault)) {
-        error = At(source.name, line) + ": " + fault;
+        error = FileLine(source.name, uint64_t(std::max(line, 0))) + ": " + fault;
         return false;
     }
     NoteAnsiLines(source.name, text.lines, report);
@@ -209,7 +206,7 @@ HWND MakeCheckWindow(const ScriptsSource& source, const std::vector<MenuFileLine
     int failedLine = 0;
     const HMENU bar = BuildMenuBar(items, failedLine);
     if (!bar) {
-        error = At(source.name, failedLine) + ": the platform refused to make this item";
+        error = FileLine(source.name, uint64_t(std::max(failedLine, 0))) + ": the platform refused to make this item";
         return nullptr;
     }
     const HWND window = WindowWithMenuBar(bar, CheckerPlatform::CreateHostWindow,

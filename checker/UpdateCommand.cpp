@@ -53,7 +53,7 @@ std::map<uint64_t, UINT> TakenByLine(const LayoutRecord& record) {
 }
 
 std::string At(const std::string& name, uint64_t line) {
-    return name + ":" + std::to_string(line) + ": ";
+    return FileLine(name, line) + ": ";
 }
 
 // What the updated layout does that the update did not mean, empty for nothing: an added line
