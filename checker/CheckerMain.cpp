@@ -206,7 +206,8 @@ HWND MakeCheckWindow(const ScriptsSource& source, const std::vector<MenuFileLine
     int failedLine = 0;
     const HMENU bar = BuildMenuBar(items, failedLine);
     if (!bar) {
-        error = FileLine(source.name, uint64_t(std::max(failedLine, 0))) + ": the platform refused to make this item";
+        error = FileLine(source.name, uint64_t(std::max(failedLine, 0))) +
+                ": the platform refused to make this item";
         return nullptr;
     }
     const HWND window = WindowWithMenuBar(bar, CheckerPlatform::CreateHostWindow,

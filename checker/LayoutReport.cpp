@@ -109,8 +109,10 @@ std::string AnsiLinesNote(const std::u16string& firstRead, uint64_t count) {
 LayoutReport::LayoutReport(HWND window, HMENU scriptsMenu, const std::string& layoutName)
     : bar_(GetMenu(window)), layoutName_(layoutName), firstAnsiLine_(0), ansiLines_(0),
       scriptsKnown_(false), lastLine_(0) {
-    for (const MenuText::Command& command : MenuText::Commands(bar_))
-        originalTexts_.insert(std::make_pair(command.id, command.text));
+    for (const MenuText::Command& command : MenuText::Commands(bar_)) {
+        if (originalTexts_.insert(std::make_pair(command.id, command.text)).second)
+            byShownText_[ShownText(command.text)].push_back(command.id);
+    }
     if (!scriptsMenu)
         return;
     roots_.push_back(scriptsMenu);
@@ -303,13 +305,13 @@ void LayoutReport::NoteEmptyMainMenus() {
 // means: a note for each menu they stay in, in the order of the first script of each.
 void LayoutReport::NoteUnplacedScripts(bool listThem) {
     std::vector<UnplacedScripts> places;
+    const std::map<UINT, std::vector<std::u16string>> paths = MenuText::PathsToCommands(bar_);
     for (const MenuText::Command& script : scripts_) {
         if (PlacedBy(script.id) != 0 || LeftBy(script.id) != 0)
             continue;
-        std::vector<std::u16string> titles;
-        const std::string path = MenuText::PathToCommand(bar_, script.id, titles)
-                                     ? MenuText::QuotedPath(titles)
-                                     : std::string();
+        const auto found = paths.find(script.id);
+        const std::string path =
+            found == paths.end() ? std::string() : MenuText::QuotedPath(found->second);
         auto place = std::find_if(places.begin(), places.end(),
                                   [&path](const UnplacedScripts& p) { return p.path == path; });
         if (place == places.end())
@@ -341,6 +343,17 @@ uint64_t LayoutReport::MadeBy(HMENU menu) const {
 uint64_t LayoutReport::PlacedBy(UINT id) const {
     const auto found = placedBy_.find(id);
     return found == placedBy_.end() ? 0 : found->second;
+}
+
+// The command items of the menu as they stood when it was first asked for.
+const std::set<UINT>& LayoutReport::IdsIn(HMENU menu) const {
+    const auto known = idsIn_.find(menu);
+    if (known != idsIn_.end())
+        return known->second;
+    std::set<UINT>& ids = idsIn_[menu];
+    for (const MenuText::Command& command : MenuText::Commands(menu))
+        ids.insert(command.id);
+    return ids;
 }
 
 uint64_t LayoutReport::LeftBy(UINT id) const {
@@ -399,15 +412,24 @@ std::string LayoutReport::OtherScriptMeant(const std::u16string& taken,
     const std::string line = MenuText::Quoted(MenuText::Units(searchText));
     const std::string quoted = MenuText::Quoted(taken);
     const std::string what = line + " " + took + " " + quoted;
-    for (const MenuText::Command& other : MenuText::Commands(source)) {
-        if (other.id == id || !spelled(other.text))
+    const auto sameText = byShownText_.find(MenuText::Units(search.Get()));
+    const std::vector<UINT> none;
+    const std::vector<UINT>& spelledItems =
+        sameText == byShownText_.end() ? none : sameText->second;
+    const std::set<UINT>& inSource = IdsIn(source);
+    Placing earlier = {0, 0};
+    for (const UINT other : spelledItems) {
+        const uint64_t placed = PlacedBy(other);
+        if (other == id || (placed == 0 && !inSource.count(other)))
             continue;
-        return what + ", which comes first and begins with it too, not " +
-               MenuText::Quoted(other.text) + ", whose whole text it is: place " + quoted +
-               " with a line before this one, or, if " + quoted +
-               " is the script meant, write more of its text here";
+        if (placed == 0)
+            return what + ", which comes first and begins with it too, not " +
+                   MenuText::Quoted(OriginalText(other)) + ", whose whole text it is: place " +
+                   quoted + " with a line before this one, or, if " + quoted +
+                   " is the script meant, write more of its text here";
+        if (earlier.line == 0 || placed < earlier.line)
+            earlier = Placing{placed, other};
     }
-    const Placing earlier = EarliestPlacing(spelled);
     if (earlier.line != 0)
         return what + ", which begins with it: line " + std::to_string(earlier.line) +
                " already moved " + MenuText::Quoted(OriginalText(earlier.id)) +

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The note on lines that are not UTF-8, which the interpreter reads in the ANSI code page: what
@@ -83,6 +85,7 @@ private:
     };
     // The earliest line that placed an item whose text before the run `names` accepts.
     Placing EarliestPlacing(const std::function<bool(const std::u16string&)>& names) const;
+    const std::set<UINT>& IdsIn(HMENU menu) const;
     std::string KeywordHint() const;
     std::string RenameHint() const;
     std::string NotFoundExplanation(const std::u16string& search, HMENU source,
@@ -96,6 +99,9 @@ private:
     const HMENU bar_;
     const std::string layoutName_;
     std::map<UINT, std::u16string> originalTexts_;
+    // The command items of the bar by their shown text before the run.
+    std::unordered_map<std::u16string, std::vector<UINT>> byShownText_;
+    mutable std::map<HMENU, std::set<UINT>> idsIn_;
     std::map<UINT, std::u16string> movedTexts_;
     std::map<UINT, uint64_t> placedBy_;
     std::map<UINT, uint64_t> leftBy_;

@@ -22,21 +22,20 @@ bool FindMenu(HMENU menu, HMENU target, std::vector<std::u16string>& titles) {
     return false;
 }
 
-bool FindCommand(HMENU menu, UINT id, std::vector<std::u16string>& titles) {
+void CollectPaths(HMENU menu, std::vector<std::u16string>& titles,
+                  std::map<UINT, std::vector<std::u16string>>& paths) {
     const int count = GetMenuItemCount(menu);
     for (int position = 0; position < count; ++position) {
         const HMENU submenu = GetSubMenu(menu, position);
         if (!submenu) {
-            if (!IsSeparator(menu, position) && GetMenuItemID(menu, position) == id)
-                return true;
+            if (!IsSeparator(menu, position))
+                paths.insert(std::make_pair(GetMenuItemID(menu, position), titles));
             continue;
         }
         titles.push_back(ItemText(menu, position));
-        if (FindCommand(submenu, id, titles))
-            return true;
+        CollectPaths(submenu, titles, paths);
         titles.pop_back();
     }
-    return false;
 }
 
 } // namespace
@@ -81,9 +80,11 @@ bool PathToMenu(HMENU bar, HMENU menu, std::vector<std::u16string>& titles) {
     return FindMenu(bar, menu, titles);
 }
 
-bool PathToCommand(HMENU bar, UINT id, std::vector<std::u16string>& titles) {
-    titles.clear();
-    return FindCommand(bar, id, titles);
+std::map<UINT, std::vector<std::u16string>> PathsToCommands(HMENU bar) {
+    std::map<UINT, std::vector<std::u16string>> paths;
+    std::vector<std::u16string> titles;
+    CollectPaths(bar, titles, paths);
+    return paths;
 }
 
 std::string QuotedPath(const std::vector<std::u16string>& titles) {

@@ -4,6 +4,7 @@
 
 #include "FinPIPlatform.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ std::vector<Command> Commands(HMENU menu);
 // The titles of the items that open the menus from `bar` down to `menu`; false when `menu` is
 // not in the bar.
 bool PathToMenu(HMENU bar, HMENU menu, std::vector<std::u16string>& titles);
-// The same for the menu holding the first command item with `id`.
-bool PathToCommand(HMENU bar, UINT id, std::vector<std::u16string>& titles);
+// For each command item below `bar`, by its identifier, the titles of the menus that hold its
+// first item; in one walk.
+std::map<UINT, std::vector<std::u16string>> PathsToCommands(HMENU bar);
 // "\"Plug-&ins\" > \"Kite Lua\"".
 std::string QuotedPath(const std::vector<std::u16string>& titles);
 

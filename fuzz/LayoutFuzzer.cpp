@@ -23,6 +23,7 @@
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
+#include "LayoutObserver.h"
 #include "LayoutText.h"
 #include "MenuItem.h"
 #include "MenuSnapshot.h"
@@ -374,15 +375,17 @@ Run RunLayout(const std::function<Bar()>& build, const LayoutOf& layoutOf, uint8
                          failure / 2);
     Run run;
     std::istringstream stream(layout.lines);
+    // Observed, as the checker runs it: each move also counts what else its text names.
+    LayoutObserver observed;
     if (snapshot) {
         ComparedSnapshot menus(way);
-        KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus);
+        KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus, &observed);
         if (!menus.differences.empty())
             Violation(menus.differences.front().c_str(), 0);
         run.searches = menus.results;
     } else {
         LoggedSearch menus;
-        KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus);
+        KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus, &observed);
         run.searches = menus.results;
     }
     SimWin::FailCall(SimWin::Api::AppendMenuW, -1);

@@ -12,6 +12,6 @@ struct ItemMatches {
     uint64_t others;
 };
 
-// The move's own walk (MenuWalk) through `menus`, and its search text, `search` as it would be
-// shown (BareSearchText); but it goes on to the end of the menu.
+// The move's own search through `menus`, with its search text, `search` as it would be shown
+// (BareSearchText), and the count of every other item it names.
 ItemMatches FindItemMatches(MenuAccess& menus, HMENU menu, const unsigned short* search);

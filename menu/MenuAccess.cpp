@@ -13,6 +13,18 @@ MenuLocation MenuAccess::FindItem(HMENU menu, const unsigned short* search) {
     return MenuWalk::WalkLeaves(items, menu, matches);
 }
 
+uint64_t MenuAccess::CountLeafMatches(HMENU menu, const unsigned short* search) {
+    MenuWalk::PlatformItems items;
+    uint64_t count = 0;
+    auto matches = [search, &count](HMENU, int, const unsigned short* text) {
+        if (MenuItem::TextMatches(text, search))
+            ++count;
+        return false;
+    };
+    MenuWalk::WalkLeaves(items, menu, matches);
+    return count;
+}
+
 MenuLocation MenuAccess::WalkLeaves(HMENU menu, const LeafVisit& visit) {
     MenuWalk::PlatformItems items;
     return MenuWalk::WalkLeaves(items, menu, visit);

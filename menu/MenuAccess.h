@@ -5,6 +5,7 @@
 
 #include "MenuLocation.h"
 
+#include <cstdint>
 #include <functional>
 
 class MenuAccess {
@@ -22,6 +23,8 @@ public:
     virtual MenuLocation FindItem(HMENU menu, const unsigned short* search);
     // MenuWalk::WalkLeaves.
     virtual MenuLocation WalkLeaves(HMENU menu, const LeafVisit& visit);
+    // How many items below `menu` that open no submenu `search` names, as FindItem names them.
+    virtual uint64_t CountLeafMatches(HMENU menu, const unsigned short* search);
 
     // AppendMenuW (`text` null for a separator), DeleteMenu by position and DestroyMenu; true
     // when the platform did it.

@@ -71,6 +71,21 @@ size_t MenuRecord::FirstLeafMatch(const unsigned short* search) {
     return FirstMatchOfTwoInStep(search);
 }
 
+size_t MenuRecord::CountLeafMatches(const unsigned short* search) {
+    if (!textOrderBuilt_)
+        BuildTextOrder();
+    std::vector<uint32_t>::const_iterator byText = std::lower_bound(
+        byText_.begin(), byText_.end(), search, [this](uint32_t index, const unsigned short* text) {
+            return TextBeforeSearch(Text(index), text);
+        });
+    size_t count = 0;
+    for (; byText != byText_.end() && MenuItem::TextMatches(Text(*byText), search); ++byText) {
+        if (entries_[*byText].live)
+            ++count;
+    }
+    return count;
+}
+
 // Every live item from the first on, until one matches; the items passed are counted.
 size_t MenuRecord::FirstMatchInMenuOrder(const unsigned short* search) {
     size_t index = firstLive_;

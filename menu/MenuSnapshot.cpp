@@ -52,6 +52,18 @@ MenuLocation MenuSnapshot::FindBelow(HMENU menu, const unsigned short* search) {
     return found;
 }
 
+uint64_t MenuSnapshot::CountLeafMatches(HMENU menu, const unsigned short* search) {
+    MenuRecord* const record = Enter(menu);
+    if (!record)
+        return 0;
+    uint64_t count = record->CountLeafMatches(search);
+    for (const uint32_t index : record->SubmenuIndexes()) {
+        if (const HMENU submenu = record->LiveSubmenu(index))
+            count += CountLeafMatches(submenu, search);
+    }
+    return count;
+}
+
 MenuLocation MenuSnapshot::WalkLeaves(HMENU menu, const LeafVisit& visit) {
     SnapshotItems items(*this);
     return MenuWalk::WalkLeaves(items, menu, visit);

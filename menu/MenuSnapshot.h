@@ -25,6 +25,8 @@ public:
 
     MenuLocation FindItem(HMENU menu, const unsigned short* search) override;
     MenuLocation WalkLeaves(HMENU menu, const LeafVisit& visit) override;
+    // Through the texts of each menu in order, so that only the items the text names are passed.
+    uint64_t CountLeafMatches(HMENU menu, const unsigned short* search) override;
     bool Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned short* text) override;
     bool Delete(HMENU menu, int position) override;
     bool Destroy(HMENU menu) override;

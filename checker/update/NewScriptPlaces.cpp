@@ -12,7 +12,9 @@
 #include "Utf16Text.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <queue>
 #include <unordered_map>
 
 namespace {
@@ -170,6 +172,7 @@ private:
     bool Choose(size_t script, NewScriptPlace& place);
     bool BestIn(size_t level, size_t script, uint64_t& before);
     void OrderWithinSpots();
+    void RivalsFirst(std::vector<size_t>& order, const std::vector<size_t>& placeOf) const;
 
     const std::vector<uint64_t>& SpotsOf(size_t level);
     LineOrder OrderOf(size_t level);
@@ -539,31 +542,44 @@ void Placer::OrderWithinSpots() {
                                    byText_.Shown(result_.places[b].script));
             });
         }
-        // Kahn's order: the first line, in the level's order, whose rivals are all written.
-        std::vector<size_t> written;
-        std::vector<bool> done(order.size(), false);
-        while (written.size() < order.size()) {
-            const size_t before = written.size();
-            for (size_t at = 0; at < order.size(); ++at) {
-                if (done[at])
-                    continue;
-                const std::vector<size_t>& rivals = newRivals_[result_.places[order[at]].script];
-                const bool ready = std::all_of(rivals.begin(), rivals.end(), [&](size_t rival) {
-                    const auto in = std::find(order.begin(), order.end(), placeOf[rival]);
-                    return in == order.end() || done[size_t(in - order.begin())];
-                });
-                if (!ready)
-                    continue;
-                done[at] = true;
-                written.push_back(order[at]);
-                break;
-            }
-            if (written.size() == before)
-                break;
-        }
-        order.swap(written);
+        RivalsFirst(order, placeOf);
         result_.written.insert(result_.written.end(), order.begin(), order.end());
     }
+}
+
+// Kahn's order of the places of one spot: of the lines whose rivals are all written, the first
+// in the order they stand in.
+void Placer::RivalsFirst(std::vector<size_t>& order, const std::vector<size_t>& placeOf) const {
+    std::unordered_map<size_t, size_t> at;
+    for (size_t index = 0; index < order.size(); ++index)
+        at[order[index]] = index;
+    std::vector<size_t> waiting(order.size(), 0);
+    std::vector<std::vector<size_t>> after(order.size());
+    for (size_t index = 0; index < order.size(); ++index) {
+        for (const size_t rival : newRivals_[result_.places[order[index]].script]) {
+            const auto in = at.find(placeOf[rival]);
+            if (in == at.end())
+                continue;
+            ++waiting[index];
+            after[in->second].push_back(index);
+        }
+    }
+    std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> ready;
+    for (size_t index = 0; index < order.size(); ++index) {
+        if (waiting[index] == 0)
+            ready.push(index);
+    }
+    std::vector<size_t> written;
+    while (!ready.empty()) {
+        const size_t next = ready.top();
+        ready.pop();
+        written.push_back(order[next]);
+        for (const size_t later : after[next]) {
+            if (--waiting[later] == 0)
+                ready.push(later);
+        }
+    }
+    order.swap(written);
 }
 
 // Every place of the level in reading order: before each line it reads, then at its end.

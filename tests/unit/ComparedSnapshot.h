@@ -1,6 +1,7 @@
 // The interpreter's snapshot of the menus, each of whose searches is also made directly on the
 // platform's menus as they stand at that moment, and by the one walk through what the snapshot
-// keeps: the three must find the same item. The unit tests and the fuzz target compare the
+// keeps: the three must find the same item, and a count of the items a text names must be the
+// same in the snapshot as on the platform's menus. The unit tests and the fuzz target compare the
 // snapshot with the platform's search through here.
 #pragma once
 
@@ -31,6 +32,15 @@ public:
                                   " found another item than the direct search");
         results.push_back(found);
         return found;
+    }
+
+    uint64_t CountLeafMatches(HMENU menu, const unsigned short* search) override {
+        MenuAccess direct;
+        const uint64_t count = MenuSnapshot::CountLeafMatches(menu, search);
+        if (count != direct.CountLeafMatches(menu, search))
+            differences.push_back("the snapshot counted other items for " + Quoted(search) +
+                                  " than the direct search");
+        return count;
     }
 
     // What each search found, in order.

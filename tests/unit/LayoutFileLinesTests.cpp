@@ -65,8 +65,9 @@ TEST(LayoutFileLines, SpellNewLinesInTheFilesEncoding) {
         EXPECT_EQ(c.ansi, file.Ansi()) << c.what;
         std::string spelled;
         EXPECT_EQ(!c.spelled.empty(), file.Encode("Din\xC3\xA1micas: alinear", spelled)) << c.what;
-        if (!c.spelled.empty())
+        if (!c.spelled.empty()) {
             EXPECT_EQ(c.spelled, spelled) << c.what;
+        }
     }
 }
 

@@ -688,6 +688,14 @@ TEST_F(LayoutUpdateTest, ANewLineComesAfterTheLinesOfTheItemsItAlsoNames) {
         {u"Staff Explode Pairs", u"Staff Explode Pairs", u"Staves: Hide Empty"});
     ExpectUpdates(
         {
+            {"in a submenu in the order of texts, a longer text the menu lists first goes first",
+             ">Pitch\n\tPitch: Alto\n\tPitch: Zero\n<\n",
+             ">Pitch\n\tPitch: Alto\n\tPitch: Transpose Chromatic\n\tPitch: Transpose\n"
+             "\tPitch: Zero\n<\n"},
+        },
+        {u"Pitch: Alto", u"Pitch: Transpose Chromatic", u"Pitch: Transpose", u"Pitch: Zero"});
+    ExpectUpdates(
+        {
             {"a longer text that a later new line places, in a submenu in menu order",
              ">Hide\n<\n>Region\n\tRegion Reset\n\tRegion Copy\n<\n",
              ">Hide\n<\n>Region\n\tHide Selected Region\n\tRegion Reset\n\tRegion Copy\n<\n"

@@ -5,6 +5,7 @@
 // way, which on menus this small passes the items in order, and through the texts in order.
 #include "ComparedSnapshot.h"
 #include "KiteLuaMenu.h"
+#include "LayoutObserver.h"
 #include "MenuFixture.h"
 
 #include <gtest/gtest.h>
@@ -54,12 +55,13 @@ std::string Repeated(const std::string& lines, int count) {
 }
 
 // The searched part of the bar after `layout` has been applied to the Kite Lua menu through
-// `menus`, on a new bar.
+// `menus`, on a new bar; observed, so that each move also counts what else its text names.
 std::string Applied(const std::string& layout, MenuAccess& menus) {
     MenuBarWindow window(FinaleBar());
     std::istringstream stream(layout);
+    LayoutObserver observed;
     KiteLuaMenu::ProcessLayout(stream, window.Submenu({5, 1}), nullptr,
-                               FinPIVarStringUtf16(FinPIUnits(u"Kite Lua")), menus);
+                               FinPIVarStringUtf16(FinPIUnits(u"Kite Lua")), menus, &observed);
     return window.DumpSearched();
 }
 

@@ -271,8 +271,9 @@ TEST_F(UpdateCommandTest, TheReportSaysWhatWasAddedWhereAndWhatStays) {
             EXPECT_EQ(c.layout, after);
             EXPECT_FALSE(folder.Exists(folder.Backup()));
         }
-        if (!c.report.empty())
+        if (!c.report.empty()) {
             EXPECT_EQ(c.report, result.report);
+        }
         const CheckReport report = Check(c.scripts, folder.Layout());
         const size_t stale = c.report.find("line moves no script") != std::string::npos   ? 1
                              : c.report.find("lines move no script") != std::string::npos ? 2
