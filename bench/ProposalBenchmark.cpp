@@ -2,8 +2,8 @@
 // tests/fixtures or those named on the command line: the proposal's submenus with their sizes
 // and titles, the share of the last submenu (the scripts that share nothing), the deepest level,
 // the titles that name a range of the alphabet, and the proposal's stability (each script left
-// out in turn and added back: how many other scripts then stand in another submenu, and how
-// many top-level submenus lose or gain scripts), also over subsets of the collection. Where the
+// out in turn and added back: how many other scripts then stand in another submenu, and of how
+// many top-level submenus), also over subsets of the collection. Where the
 // collection holds its authors' tags, pairwise precision and recall against them: of the pairs of
 // tagged scripts in one submenu (not the last), how many share a tag, and of the pairs that share a
 // tag, how many stand in one submenu. The proposal sees only the texts; the tags are the judge.
@@ -11,8 +11,9 @@
 // asked for every script), at 1,000, 5,000 and 20,000 scripts made from the first collection's
 // words. Not a test: it asserts nothing, and its figures go into docs/proposal.md.
 //
-//   proposal_benchmark [COLLECTION...]
+//   proposal_benchmark [--scripts] [COLLECTION...]
 //
+// --scripts lists each submenu's scripts under it.
 // A collection is one script text a line in UTF-8, or a .tsv file as collection-half.tsv writes
 // it: a header row, then the text, a tab, and its tags joined by ", ".
 
@@ -122,12 +123,18 @@ bool IsRangeTitle(const std::u16string& title) {
     return ShownText(title).find(u" \u2013 ") != std::u16string::npos;
 }
 
+// With `scripts`, each submenu's scripts too.
+bool gListScripts = false;
+
 void PrintMenus(const std::vector<ProposedSubmenu>& menus, int depth, size_t& ranges) {
     for (const ProposedSubmenu& menu : menus) {
         std::printf("%*s%4zu  %s\n", 2 * depth, "", CountScripts(menu),
                     Utf8FromUtf16(menu.title).c_str());
         ranges += IsRangeTitle(menu.title) ? 1 : 0;
         PrintMenus(menu.submenus, depth + 1, ranges);
+        for (const std::u16string& script :
+             gListScripts ? menu.scripts : std::vector<std::u16string>())
+            std::printf("%*s        %s\n", 2 * depth, "", Utf8FromUtf16(script).c_str());
     }
 }
 
@@ -190,7 +197,8 @@ struct Stability {
     size_t total = 0;
     // How many cases moved so many others.
     std::map<size_t, size_t> moved;
-    // How many cases made so many top-level submenus lose or gain others.
+    // How many cases moved scripts of so many top-level submenus (of the whole collection's
+    // proposal; a submenu renamed moves all of its scripts).
     std::map<size_t, size_t> touched;
 };
 
@@ -208,7 +216,6 @@ void AddStability(const std::vector<std::u16string>& scripts, Stability& stabili
                 continue;
             ++count;
             touched.insert(whole.at(script).top);
-            touched.insert(without.at(script).top);
         }
         ++stability.cases;
         stability.most = std::max(stability.most, count);
@@ -229,7 +236,7 @@ void PrintStability(const Stability& stability, bool counts) {
             std::printf(" %zu:%zu", entry.first, entry.second);
         std::printf("\n");
     }
-    std::printf("  top-level submenus that lose or gain others, at most %zu; submenus:count",
+    std::printf("  top-level submenus whose scripts moved, at most %zu; submenus:count",
                 stability.touched.empty() ? 0 : stability.touched.rbegin()->first);
     for (const auto& entry : stability.touched)
         std::printf(" %zu:%zu", entry.first, entry.second);
@@ -296,6 +303,10 @@ void PrintTiming(const std::vector<std::u16string>& words, size_t count) {
 int main(int argc, char** argv) {
     std::vector<Collection> collections;
     for (int arg = 1; arg < argc; ++arg) {
+        if (std::string(argv[arg]) == "--scripts") {
+            gListScripts = true;
+            continue;
+        }
         try {
             collections.push_back(ReadCollection(argv[arg]));
         } catch (const std::invalid_argument& error) {
