@@ -56,46 +56,38 @@ std::vector<std::u16string> SearchOrder(HMENU menu) {
     return texts;
 }
 
-class BlockWriter {
-public:
-    explicit BlockWriter(ProposedLayout& layout) : layout_(layout) {}
-
-    void Submenu(const ProposedSubmenu& menu, size_t depth) {
-        const std::string indent(depth, '\t');
-        layout_.text += indent + ">" + Utf8(menu.title) + "\n";
-        ++layout_.submenus;
-        for (const ProposedSubmenu& submenu : menu.submenus)
-            Submenu(submenu, depth + 1);
-        for (const std::u16string& script : menu.scripts) {
-            layout_.text += indent + "\t" + ScriptLine(FinPIUnits(script.c_str())) + "\n";
-            ++layout_.scripts;
-        }
-        layout_.text += indent + "<\n";
-    }
-
-private:
-    ProposedLayout& layout_;
-};
-
 } // namespace
 
-ProposedLayout ProposeLayoutFile(HMENU menu, const FinPIVarStringUtf16& workingName) {
+std::string ProposedSubmenuLines(const ProposedSubmenu& menu, size_t depth) {
+    const std::string indent(depth, '\t');
+    std::string lines = indent + ">" + Utf8(menu.title) + "\n";
+    for (const ProposedSubmenu& submenu : menu.submenus)
+        lines += ProposedSubmenuLines(submenu, depth + 1);
+    for (const std::u16string& script : menu.scripts)
+        lines += indent + "\t" + ScriptLine(FinPIUnits(script.c_str())) + "\n";
+    return lines + indent + "<\n";
+}
+
+ProposedLayoutText ProposeLayoutFile(HMENU menu, const FinPIVarStringUtf16& workingName) {
     std::string header;
     std::string ownCommand;
     TemplateParts(KiteLuaMenu::TemplateText(menu, workingName), header, ownCommand);
     FinPIVarStringUtf16 ownItem(workingName);
     ownItem.Append("...");
 
-    LayoutProposal proposal =
+    ProposedTree proposal =
         ProposeLayout(Scripts(menu, MenuText::Units(ownItem.GetText())),
                       MenuText::Units(FinPIVarStringUtf16(IDS_PROPOSAL_OTHER).GetText()));
     PlaceLongerTextsFirst(proposal, SearchOrder(menu));
 
-    ProposedLayout layout;
-    layout.text = Comment(IDS_PROPOSAL_WHAT) + Comment(IDS_PROPOSAL_KEPT) + header;
-    BlockWriter writer(layout);
-    for (const ProposedSubmenu& submenu : proposal.submenus)
-        writer.Submenu(submenu, 0);
+    ProposedLayoutText layout;
+    layout.text = Comment(IDS_PROPOSAL_WHAT) + Comment(IDS_PROPOSAL_KEPT) +
+                  Comment(IDS_PROPOSAL_AMPERSAND) + header;
+    for (const ProposedSubmenu& submenu : proposal.submenus) {
+        layout.text += ProposedSubmenuLines(submenu, 0);
+        layout.scripts += CountScripts(submenu);
+    }
+    layout.topLevelSubmenus = proposal.submenus.size();
     if (layout.scripts > 0)
         layout.text += "-\n";
     layout.text += ownCommand + "\n";

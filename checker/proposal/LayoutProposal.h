@@ -24,7 +24,7 @@ struct ProposedSubmenu {
 // The scripts of the submenu and of its submenus at every level.
 size_t CountScripts(const ProposedSubmenu& submenu);
 
-struct LayoutProposal {
+struct ProposedTree {
     // By title, and last the one for the scripts that share nothing, when some do.
     std::vector<ProposedSubmenu> submenus;
     bool endsWithSharedNothing = false;
@@ -32,5 +32,5 @@ struct LayoutProposal {
 
 // `scripts`: the Lua menu's texts in menu order, duplicates and all; each is placed exactly
 // once. `sharedNothingTitle`: the last submenu's title, in the user's language.
-LayoutProposal ProposeLayout(const std::vector<std::u16string>& scripts,
-                             const std::u16string& sharedNothingTitle = u"Other");
+ProposedTree ProposeLayout(const std::vector<std::u16string>& scripts,
+                           const std::u16string& sharedNothingTitle = u"Other");

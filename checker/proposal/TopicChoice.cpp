@@ -1,7 +1,7 @@
 #include "TopicChoice.h"
 
 #include "MenuOrder.h"
-#include "TopicTitle.h"
+#include "WrittenTitles.h"
 #include "WordFolding.h"
 
 #include <algorithm>

@@ -28,7 +28,7 @@ void CollectPlaces(const std::vector<ProposedSubmenu>& menus, const std::u16stri
     }
 }
 
-std::map<std::u16string, std::u16string> Places(const LayoutProposal& proposal) {
+std::map<std::u16string, std::u16string> Places(const ProposedTree& proposal) {
     std::map<std::u16string, std::u16string> places;
     CollectPlaces(proposal.submenus, u"", places);
     return places;
@@ -52,7 +52,7 @@ bool SameMenus(const std::vector<ProposedSubmenu>& a, const std::vector<Proposed
     return true;
 }
 
-bool SameProposal(const LayoutProposal& a, const LayoutProposal& b) {
+bool SameProposal(const ProposedTree& a, const ProposedTree& b) {
     return SameMenus(a.submenus, b.submenus) && a.endsWithSharedNothing == b.endsWithSharedNothing;
 }
 
@@ -132,7 +132,7 @@ void ExpectSubmenu(const ProposedSubmenu& menu, bool sharesNothing, size_t depth
 
 void ExpectRules(const std::vector<std::u16string>& scripts, const std::string& name,
                  size_t deepest) {
-    const LayoutProposal proposal = ProposeLayout(scripts);
+    const ProposedTree proposal = ProposeLayout(scripts);
     EXPECT_LE(proposal.submenus.size(), 15u) << name;
     std::vector<std::u16string> placed;
     CollectScripts(proposal.submenus, placed);
@@ -208,7 +208,7 @@ TEST(LayoutProposal, TheRulesHoldForCollectionsOfEveryStyle) {
 
 TEST(LayoutProposal, FewOrNoScripts) {
     EXPECT_TRUE(ProposeLayout({}).submenus.empty());
-    const LayoutProposal two = ProposeLayout({u"Beam Selected Region", u"Hello World"});
+    const ProposedTree two = ProposeLayout({u"Beam Selected Region", u"Hello World"});
     ASSERT_EQ(1u, two.submenus.size());
     EXPECT_TRUE(two.endsWithSharedNothing);
     EXPECT_EQ(u"Other", ShownText(two.submenus[0].title));
@@ -289,7 +289,7 @@ std::vector<std::u16string> Scripts(const Placement* placements, size_t count) {
 
 TEST(LayoutProposal, ScriptsGoUnderWhatTheyShare) {
     const size_t count = sizeof kPlacements / sizeof *kPlacements;
-    const LayoutProposal proposal = ProposeLayout(Scripts(kPlacements, count));
+    const ProposedTree proposal = ProposeLayout(Scripts(kPlacements, count));
     const std::map<std::u16string, std::u16string> places = Places(proposal);
     for (const Placement& placement : kPlacements)
         EXPECT_EQ(placement.submenu, places.at(placement.script))
@@ -319,7 +319,7 @@ TEST(LayoutProposal, TitlesSurviveBeingWrittenAsLayoutLines) {
              {u"Notes//Rests: ", u"Tab\tStop: ", u"Line\u2028Break: ", u"Mixed&&Amp: "})
             scripts.push_back(std::u16string(category) + action);
     }
-    const LayoutProposal proposal = ProposeLayout(scripts);
+    const ProposedTree proposal = ProposeLayout(scripts);
     std::vector<std::u16string> titles;
     for (const ProposedSubmenu& menu : proposal.submenus)
         titles.push_back(menu.title);
@@ -365,7 +365,7 @@ TEST(LayoutProposal, AGroupOfMoreThan25IsSplitByWhatItsScriptsShareNext) {
         u"Notes: Humanize...",
         u"Hello World",
     };
-    const LayoutProposal proposal = ProposeLayout(scripts);
+    const ProposedTree proposal = ProposeLayout(scripts);
     ASSERT_EQ(2u, proposal.submenus.size());
     const ProposedSubmenu& notes = proposal.submenus[0];
     EXPECT_EQ(u"Notes", ShownText(notes.title));
@@ -399,7 +399,7 @@ TEST(LayoutProposal, TheSameScriptsInAnyOrderGiveTheSameProposal) {
          u"Transpose Enharmonic"},
     };
     for (const std::vector<std::u16string>& scripts : collections) {
-        const LayoutProposal proposal = ProposeLayout(scripts);
+        const ProposedTree proposal = ProposeLayout(scripts);
         EXPECT_TRUE(SameProposal(proposal, ProposeLayout(scripts))) << Utf8FromUtf16(scripts[0]);
         EXPECT_TRUE(SameProposal(proposal, ProposeLayout(Reversed(scripts))))
             << Utf8FromUtf16(scripts[0]);

@@ -6,10 +6,10 @@
 #include "LayoutFiles.h"
 #include "LayoutObserver.h"
 #include "LayoutProposal.h"
+#include "ProposalText.h"
 #include "LayoutUpdate.h"
 #include "MenuFixture.h"
 #include "ProposalFixtures.h"
-#include "ProposedSubmenuLines.h"
 #include "ScriptLine.h"
 
 #include <gtest/gtest.h>
@@ -234,7 +234,7 @@ std::string ProposedLayout(const std::vector<std::u16string>& scripts) {
                          "USEMAINMENU &Kite Lua\n"
                          "\n";
     for (const ProposedSubmenu& submenu : ProposeLayout(kept).submenus)
-        WriteProposedSubmenu(submenu, "", layout);
+        layout += ProposedSubmenuLines(submenu, 0);
     return layout + "-\nKite Lua...\n";
 }
 

@@ -30,7 +30,7 @@ void CollectInnermost(const std::vector<ProposedSubmenu>& menus, const std::u16s
 
 TEST(ProposedTitles, TheFirstTitleIsTheSubmenuTheProposalGivesTheScript) {
     const std::vector<std::u16string> fixture = LuaScriptsFixture();
-    const LayoutProposal proposal = ProposeLayout(fixture);
+    const ProposedTree proposal = ProposeLayout(fixture);
     std::map<std::u16string, std::u16string> innermost;
     for (size_t index = 0; index < proposal.submenus.size(); ++index) {
         const bool sharesNothing =

@@ -4,9 +4,9 @@
 #include "FinPIMenuUtil.h"
 #include "LayoutFiles.h"
 #include "LayoutProposal.h"
+#include "ProposalText.h"
 #include "MenuFixture.h"
 #include "ProposalFixtures.h"
-#include "ProposedSubmenuLines.h"
 #include "RunLayoutCheck.h"
 #include "ScriptLine.h"
 #include "UpdateCommand.h"
@@ -105,7 +105,7 @@ std::string AdoptedProposal(const std::vector<std::u16string>& scripts) {
     }
     std::string layout = "// My menu\nMENUNAME    Kite Lua\nUSEMAINMENU &Kite Lua\n\n";
     for (const ProposedSubmenu& submenu : ProposeLayout(kept).submenus)
-        WriteProposedSubmenu(submenu, "", layout);
+        layout += ProposedSubmenuLines(submenu, 0);
     return layout + "-\nKite Lua...\n";
 }
 

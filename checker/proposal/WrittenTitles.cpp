@@ -1,4 +1,4 @@
-#include "TopicTitle.h"
+#include "WrittenTitles.h"
 
 #include "ProposalRules.h"
 #include "WordFolding.h"
