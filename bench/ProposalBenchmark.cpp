@@ -104,7 +104,7 @@ void CollectPlaces(const std::vector<ProposedSubmenu>& menus, const std::u16stri
     }
 }
 
-Places PlacesOf(const LayoutProposal& proposal) {
+Places PlacesOf(const ProposedTree& proposal) {
     Places places;
     CollectPlaces(proposal.submenus, u"", u"", 0, places);
     return places;
@@ -114,7 +114,7 @@ Places PlacesOf(const std::vector<std::u16string>& scripts) {
     return PlacesOf(ProposeLayout(scripts));
 }
 
-size_t SharedNothing(const LayoutProposal& proposal) {
+size_t SharedNothing(const ProposedTree& proposal) {
     return proposal.endsWithSharedNothing ? CountScripts(proposal.submenus.back()) : 0;
 }
 
@@ -143,7 +143,7 @@ double Ratio(size_t part, size_t whole) {
 }
 
 void PrintProposal(const std::vector<std::u16string>& scripts) {
-    const LayoutProposal proposal = ProposeLayout(scripts);
+    const ProposedTree proposal = ProposeLayout(scripts);
     std::printf("scripts  %zu\ntop-level submenus  %zu\n\n", scripts.size(),
                 proposal.submenus.size());
     size_t ranges = 0;
@@ -166,7 +166,7 @@ bool ShareATag(const std::vector<std::u16string>& a, const std::vector<std::u16s
 // Over the pairs of scripts that both have tags; "in one submenu" is the same innermost one, but
 // for the last submenu, whose scripts share nothing and so are grouped by no rule.
 void PrintAgreement(const Collection& collection) {
-    const LayoutProposal proposal = ProposeLayout(collection.texts);
+    const ProposedTree proposal = ProposeLayout(collection.texts);
     const Places places = PlacesOf(proposal);
     const std::u16string last =
         proposal.endsWithSharedNothing ? ShownText(proposal.submenus.back().title) : u"";
@@ -282,7 +282,7 @@ template <typename Work> double BestSeconds(int runs, Work work) {
 // each script in turn.
 void PrintTiming(const std::vector<std::u16string>& words, size_t count) {
     const std::vector<std::u16string> scripts = GeneratedScripts(words, count);
-    LayoutProposal proposal;
+    ProposedTree proposal;
     const double propose = BestSeconds(5, [&] { proposal = ProposeLayout(scripts); });
     size_t titles = 0;
     const double update = BestSeconds(3, [&] {

@@ -32,27 +32,32 @@ TitleLanguage LanguageOf(const Unit& unit) {
     return static_cast<TitleLanguage>(best);
 }
 
-// "Slurs", "Slurs & Ties", "Rests, Tuplets & Beams"; and a unit of more than can be named, by
-// its sections: "Notes & Rhythm".
+bool ConceptBefore(const Topic* a, const Topic* b) {
+    if (ConceptSection(a->concept) != ConceptSection(b->concept))
+        return ConceptSection(a->concept) < ConceptSection(b->concept);
+    return a->concept < b->concept;
+}
+
+// "Slurs", "Slurs & Ties", "Rests, Tuplets, Grace Notes & Beams", in the language most of its
+// scripts write; groups of words by all of theirs; a section's submenu of more concepts than a
+// title lists by the section's name, and the concepts of a kin section that joined it after it
+// ("Articulations & Expressions, Lyrics").
 std::u16string UnitTitle(const Unit& unit) {
-    std::vector<std::u16string> names;
     const TitleLanguage language = LanguageOf(unit);
-    if (unit.size() <= kMostNamedConcepts) {
+    std::vector<std::u16string> names;
+    if (unit.size() <= kMostNamedConcepts || unit.front()->concept < 0) {
         for (const Topic* topic : unit)
             names.push_back(topic->concept >= 0 ? ConceptTitle(topic->concept, language)
                                                 : topic->title);
-    } else {
-        int section = -1;
-        for (const Topic* topic : unit) {
-            if (topic->concept < 0) {
-                names.push_back(topic->title);
-            } else if (ConceptSection(topic->concept) != section) {
-                section = ConceptSection(topic->concept);
-                names.push_back(SectionTitle(section, language));
-            }
-        }
+        return ListedTitle(names);
     }
-    return ListedTitle(names);
+    const int host = ConceptSection(unit.front()->concept);
+    std::u16string title = SectionTitle(host, language);
+    for (const Topic* topic : unit) {
+        if (ConceptSection(topic->concept) != host)
+            title += u", " + ConceptTitle(topic->concept, language);
+    }
+    return title;
 }
 
 class Planner {
@@ -102,109 +107,65 @@ private:
             plan_.topics[script].push_back(topic.key);
     }
 
-    // The top level's submenus, no more than room leaves beside the last; `loose` gains the
-    // scripts of sections too small for a submenu.
+    // The top level's submenus: one for each section of notation whose concepts its scripts
+    // name, then one for each group of scripts that share a word, as many as room leaves beside
+    // the last; `loose` gains the scripts of sections too small for a submenu.
     std::vector<Unit> TopUnits(const std::vector<Topic>& topics, std::vector<size_t>& loose) const {
+        std::vector<Unit> units = SectionUnits(topics, loose);
+        std::vector<const Topic*> groups;
+        for (const Topic& topic : topics) {
+            if (topic.concept < 0)
+                groups.push_back(&topic);
+        }
         const size_t room = kMostTopLevel - 1;
-        std::vector<size_t> dropped;
-        std::vector<Unit> units;
-        for (size_t own = kOwnSubmenu; own <= kMostScripts + 1; ++own) {
-            dropped.clear();
-            units = Units(topics, own, dropped);
-            if (units.size() <= room)
-                break;
+        const size_t left = units.size() < room ? room - units.size() : 1;
+        std::vector<std::u16string> titles;
+        std::vector<size_t> sizes;
+        for (const Topic* group : groups) {
+            titles.push_back(group->title);
+            sizes.push_back(group->members.size());
         }
-        while (units.size() > room) {
-            size_t best = 0;
-            for (size_t index = 1; index + 1 < units.size(); ++index) {
-                if (ScriptsOf(units[index]) + ScriptsOf(units[index + 1]) <
-                    ScriptsOf(units[best]) + ScriptsOf(units[best + 1]))
-                    best = index;
-            }
-            units[best].insert(units[best].end(), units[best + 1].begin(), units[best + 1].end());
-            units.erase(units.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+        for (const TitleRun& run : TopicRuns(titles, sizes, kMostScripts, left)) {
+            units.emplace_back(groups.begin() + static_cast<std::ptrdiff_t>(run.first),
+                               groups.begin() + static_cast<std::ptrdiff_t>(run.end));
         }
-        loose.insert(loose.end(), dropped.begin(), dropped.end());
         std::sort(loose.begin(), loose.end());
         return units;
     }
 
-    // The sections' units in their order, then the groups by title. A concept of `own` scripts
-    // or more has one of its own.
-    static std::vector<Unit> Units(const std::vector<Topic>& topics, size_t own,
-                                   std::vector<size_t>& dropped) {
+    // A unit for each section whose scripts are kFewestShared at least; a section of fewer joins
+    // its kin's unit (MusicVocabulary.h), else the scripts that share nothing.
+    static std::vector<Unit> SectionUnits(const std::vector<Topic>& topics,
+                                          std::vector<size_t>& loose) {
         std::vector<const Topic*> concepts;
-        std::vector<Unit> units;
         for (const Topic& topic : topics) {
             if (topic.concept >= 0)
                 concepts.push_back(&topic);
         }
-        std::stable_sort(concepts.begin(), concepts.end(),
-                         [](const Topic* a, const Topic* b) { return a->concept < b->concept; });
-        std::map<int, size_t> sectionUnits;
-        std::vector<Unit> tooFew;
-        for (size_t first = 0; first < concepts.size();) {
-            const int section = ConceptSection(concepts[first]->concept);
-            size_t end = first;
-            while (end < concepts.size() && ConceptSection(concepts[end]->concept) == section)
-                ++end;
-            const size_t before = units.size();
-            const Unit small =
-                SectionUnits(Unit(concepts.begin() + static_cast<std::ptrdiff_t>(first),
-                                  concepts.begin() + static_cast<std::ptrdiff_t>(end)),
-                             own, units);
-            if (units.size() > before)
-                sectionUnits[section] = before;
-            if (!small.empty())
-                tooFew.push_back(small);
-            first = end;
+        std::sort(concepts.begin(), concepts.end(), ConceptBefore);
+        std::map<int, Unit> sections;
+        for (const Topic* topic : concepts)
+            sections[ConceptSection(topic->concept)].push_back(topic);
+        std::map<int, Unit> units;
+        for (const auto& section : sections) {
+            if (ScriptsOf(section.second) >= kFewestShared)
+                units[section.first] = section.second;
         }
-        for (const Unit& small : tooFew) {
-            const auto kin = sectionUnits.find(KinSection(ConceptSection(small.front()->concept)));
-            if (kin == sectionUnits.end()) {
-                for (const Topic* topic : small)
-                    dropped.insert(dropped.end(), topic->members.begin(), topic->members.end());
+        for (const auto& section : sections) {
+            if (ScriptsOf(section.second) >= kFewestShared)
+                continue;
+            const auto kin = units.find(KinSection(section.first));
+            if (kin != units.end()) {
+                kin->second.insert(kin->second.end(), section.second.begin(), section.second.end());
                 continue;
             }
-            Unit& joined = units[kin->second];
-            joined.insert(joined.end(), small.begin(), small.end());
-            std::stable_sort(joined.begin(), joined.end(), [](const Topic* a, const Topic* b) {
-                return a->concept < b->concept;
-            });
+            for (const Topic* topic : section.second)
+                loose.insert(loose.end(), topic->members.begin(), topic->members.end());
         }
-        for (const Topic& topic : topics) {
-            if (topic.concept < 0)
-                units.push_back({&topic});
-        }
-        return units;
-    }
-
-    // The section's units added to `units`, its own first; the small concepts that are too few
-    // for a unit returned, when the section has no unit for them to join.
-    static Unit SectionUnits(const Unit& section, size_t own, std::vector<Unit>& units) {
-        Unit small;
-        const size_t first = units.size();
-        for (const Topic* topic : section) {
-            if (topic->members.size() >= own)
-                units.push_back({topic});
-            else
-                small.push_back(topic);
-        }
-        if (small.empty())
-            return small;
-        if (ScriptsOf(small) >= kFewestShared) {
-            units.push_back(small);
-            return Unit();
-        }
-        if (units.size() == first)
-            return small;
-        auto smallest = std::min_element(
-            units.begin() + static_cast<std::ptrdiff_t>(first), units.end(),
-            [](const Unit& a, const Unit& b) { return ScriptsOf(a) < ScriptsOf(b); });
-        smallest->insert(smallest->end(), small.begin(), small.end());
-        std::stable_sort(smallest->begin(), smallest->end(),
-                         [](const Topic* a, const Topic* b) { return a->concept < b->concept; });
-        return Unit();
+        std::vector<Unit> result;
+        for (auto& unit : units)
+            result.push_back(std::move(unit.second));
+        return result;
     }
 
     PlannedMenu TopicMenu(const Topic& topic, bool top) {
@@ -251,13 +212,20 @@ private:
             scripts.insert(scripts.end(), topic->members.begin(), topic->members.end());
         }
         PlannedMenu menu;
-        if (scripts.size() <= kMostScripts || !top) {
+        const bool divided = scripts.size() > kMostScripts || topics.size() > kMostNamedConcepts;
+        if (!divided || !top) {
             menu = List(title, scripts);
         } else {
             menu.title = title;
-            for (const Topic* topic : topics)
-                menu.submenus.push_back(TopicMenu(*topic, false));
+            for (const Topic* topic : topics) {
+                if (topic->members.size() >= kFewestShared)
+                    menu.submenus.push_back(TopicMenu(*topic, false));
+                else
+                    menu.scripts.insert(menu.scripts.end(), topic->members.begin(),
+                                        topic->members.end());
+            }
             SortMenus(menu.submenus);
+            Sort(menu.scripts);
         }
         menu.kind = PlannedMenu::Kind::Run;
         menu.topics = std::move(keys);

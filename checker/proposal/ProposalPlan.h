@@ -1,19 +1,20 @@
 // Where a proposed layout puts each script.
 //
-// The top level holds a submenu for each concept of notation with kOwnSubmenu scripts or more
-// (TopicChoice), one for the smaller concepts of each section together, named for each of them
-// ("Slurs & Ties"), or for the section when they are more than kMostNamedConcepts, and one for
-// each group of scripts that share a word; last, one for the scripts that share nothing. A
-// section's small concepts that are fewer than kFewestShared scripts together join its smallest
-// concept of its own, else the scripts that share nothing. While that makes more than
-// kMostTopLevel submenus, a concept needs one script more to keep its own; past kMostScripts,
-// neighbouring submenus (sections in their order, then the groups by title) share one, the two
-// smallest first.
+// The top level holds a submenu for each section of notation whose concepts the scripts name
+// (TopicChoice, MusicVocabulary.h), named for the concepts it holds ("Slurs & Ties"), or for the
+// section when they are more than kMostNamedConcepts; then one for each group of scripts that
+// share a word, neighbouring groups sharing one (TopicRuns) where there is no room for each;
+// last, one for the scripts that share nothing. A section of fewer than kFewestShared scripts
+// joins the submenu of its kin, else the scripts that share nothing. Each submenu stands for
+// itself: a script added or taken away changes its own submenu, and at most the one its section
+// joins or leaves.
 //
-// A top-level submenu of more than kMostScripts scripts is split one level down: a concept's by
-// what its scripts name or share next, the scripts that share nothing more staying in it after
-// its submenus; one of several concepts into a submenu for each. That is the deepest level
-// (kDeepestLevel): a list there, and the last submenu, stay whole however long.
+// A top-level submenu of more than kMostScripts scripts, or of more concepts than its title can
+// name, is divided one level down: a section's into a submenu for each of its concepts of
+// kFewestShared scripts or more, the scripts of the smaller ones staying in it after its
+// submenus; a concept's or a group's by what its scripts name or share next, the scripts that
+// share nothing more staying in it. That is the
+// deepest level (kDeepestLevel): a list there, and the last submenu, stay whole however long.
 #pragma once
 
 #include "ProposalRules.h"

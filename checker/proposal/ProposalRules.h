@@ -15,12 +15,9 @@ const size_t kMostTopLevel = 15;
 // with the mouse and hides what it holds.
 const size_t kDeepestLevel = 2;
 
-// A concept of notation with so many scripts keeps a submenu of its own; smaller ones share
-// their section's. Raised one at a time while the top level holds too many submenus.
-const size_t kOwnSubmenu = 6;
-
-// A submenu lists at most so many concepts in its title ("Rests, Tuplets, Grace Notes & Beams");
-// one that holds more of a section is named for the section.
+// A submenu lists at most so many concepts in its title ("Rests, Tuplets, Grace Notes & Beams"):
+// longer titles are read as lists, not names. One that holds more of a section is named for the
+// section ("Notes & Rhythm").
 const size_t kMostNamedConcepts = 4;
 
 // A group of scripts that share a word or category, not a concept, needs so many scripts: two

@@ -89,27 +89,33 @@ std::u16string WithoutOpposites(const std::vector<FamilyWord>& words) {
     return opposite ? joined : std::u16string();
 }
 
-// How many leading words two texts share, if a noun is among them; 0 otherwise.
-size_t SharedLead(const std::vector<FamilyWord>& a, const std::vector<FamilyWord>& b) {
+// Whether two texts begin alike enough to be items of one script: the same category ("Meter -
+// 4/4", "Meter - 1/2"), or two leading words or more, a noun among them ("Octave Doubling Up",
+// "Octave Doubling Down"). One word alone is not enough: "Harp Gliss" and "Harp Pedal Wizard"
+// are two scripts.
+bool SameLead(const FamilyText& a, const FamilyText& b) {
     size_t shared = 0;
     bool noun = false;
-    while (shared < a.size() && shared < b.size() && a[shared].key == b[shared].key) {
-        noun = noun || a[shared].noun;
+    while (shared < a.words.size() && shared < b.words.size() &&
+           a.words[shared].key == b.words[shared].key) {
+        noun = noun || a.words[shared].noun;
         ++shared;
     }
-    return noun ? shared : 0;
+    const bool sameCategory =
+        a.categoryWords > 0 && a.categoryWords == b.categoryWords && shared >= a.categoryWords;
+    return noun && (sameCategory || shared >= 2);
 }
 
 } // namespace
 
-ScriptFamilies FindFamilies(const std::vector<std::vector<FamilyWord>>& words) {
-    Families families(words.size());
+ScriptFamilies FindFamilies(const std::vector<FamilyText>& texts) {
+    Families families(texts.size());
     std::map<std::u16string, size_t> wholeTexts;
     std::map<std::u16string, size_t> opposites;
-    for (size_t script = 0; script < words.size(); ++script)
-        wholeTexts.emplace(Joined(words[script], words[script].size()), script);
-    for (size_t script = 0; script < words.size(); ++script) {
-        const std::vector<FamilyWord>& text = words[script];
+    for (size_t script = 0; script < texts.size(); ++script)
+        wholeTexts.emplace(Joined(texts[script].words, texts[script].words.size()), script);
+    for (size_t script = 0; script < texts.size(); ++script) {
+        const std::vector<FamilyWord>& text = texts[script].words;
         if (text.size() > 1 && IsRepeatWord(text.back().key)) {
             const auto dialog = wholeTexts.find(Joined(text, text.size() - 1));
             if (dialog != wholeTexts.end())
@@ -122,14 +128,14 @@ ScriptFamilies FindFamilies(const std::vector<std::vector<FamilyWord>>& words) {
         }
     }
     ScriptFamilies result;
-    result.run.resize(words.size());
-    for (size_t script = 0; script < words.size(); ++script) {
-        const bool continues = script > 0 && SharedLead(words[script - 1], words[script]) > 0;
+    result.run.resize(texts.size());
+    for (size_t script = 0; script < texts.size(); ++script) {
+        const bool continues = script > 0 && SameLead(texts[script - 1], texts[script]);
         result.run[script] = continues ? result.run[script - 1] : script;
         if (continues)
             families.Join(script - 1, script);
     }
-    for (size_t script = 0; script < words.size(); ++script)
+    for (size_t script = 0; script < texts.size(); ++script)
         result.family.push_back(families.Root(script));
     return result;
 }

@@ -3,9 +3,10 @@
 //   - a dialog and its "Repeat" item ("Barline Chooser..." and "Barline Chooser Repeat");
 //   - opposites, texts that differ only in words of opposite sense (Beam and Unbeam, Add and
 //     Remove, Tie and Untie, Show and Hide, Up and Down, Lock and Unlock, Mute and Unmute);
-//   - the consecutive items of one script: items in a row whose leading words, a noun among
-//     them, are the same ("Meter - 4/4", "Meter - 1/2"...; "Octave Doubling Up", "Octave
-//     Doubling Down"). These also keep the menu's order among themselves.
+//   - the consecutive items of one script: items in a row of one category ("Meter - 4/4",
+//     "Meter - 1/2"...), or whose two leading words or more, a noun among them, are the same
+//     ("Octave Doubling Up", "Octave Doubling Down"). These also keep the menu's order among
+//     themselves.
 #pragma once
 
 #include <string>
@@ -17,6 +18,12 @@ struct FamilyWord {
     bool noun;
 };
 
+struct FamilyText {
+    std::vector<FamilyWord> words;
+    // How many of its leading words name its category (ScriptWords.h).
+    size_t categoryWords = 0;
+};
+
 struct ScriptFamilies {
     // For each script, the first script of its family (itself when it has none).
     std::vector<size_t> family;
@@ -25,5 +32,5 @@ struct ScriptFamilies {
     std::vector<size_t> run;
 };
 
-// `words`: each script's words, in menu order.
-ScriptFamilies FindFamilies(const std::vector<std::vector<FamilyWord>>& words);
+// `texts`: each script's words, in menu order.
+ScriptFamilies FindFamilies(const std::vector<FamilyText>& texts);

@@ -174,21 +174,24 @@ void ScriptIndex::FindConcepts(IndexedScript& script) {
         }
         script.concepts.push_back(key);
         script.conceptLanguages.push_back(match.language);
+        script.conceptInCategory.push_back(match.firstWord < script.words.categoryWords);
     }
 }
 
 void ScriptIndex::FindFamilies() {
-    std::vector<std::vector<FamilyWord>> words;
+    std::vector<FamilyText> texts;
     for (const IndexedScript& script : scripts_) {
-        std::vector<FamilyWord> text;
+        FamilyText text;
+        text.categoryWords = script.words.categoryWords;
         for (size_t word = 0; word < script.words.words.size(); ++word) {
             const KeyId key = script.wordKeys[word];
-            text.push_back(FamilyWord{key >= 0 ? keyTexts_[key] : script.words.words[word].folded,
-                                      script.words.words[word].role == WordRole::Noun});
+            text.words.push_back(
+                FamilyWord{key >= 0 ? keyTexts_[key] : script.words.words[word].folded,
+                           script.words.words[word].role == WordRole::Noun});
         }
-        words.push_back(std::move(text));
+        texts.push_back(std::move(text));
     }
-    const ScriptFamilies families = ::FindFamilies(words);
+    const ScriptFamilies families = ::FindFamilies(texts);
     for (size_t script = 0; script < scripts_.size(); ++script) {
         scripts_[script].family = families.family[script];
         scripts_[script].run = families.run[script];

@@ -31,6 +31,9 @@ struct IndexedScript {
     // The concepts it names, as keys, in the order of the text, and the language of each form.
     std::vector<KeyId> concepts;
     std::vector<TitleLanguage> conceptLanguages;
+    // Whether each stands within the text's own category ("Noteheads" in "Bravura: Large
+    // Noteheads" does not; "Harp Pedals: Update from Key" names no concept in its category).
+    std::vector<bool> conceptInCategory;
     // The first script of its family, and of its run of consecutive items (ScriptFamilies.h).
     size_t family = 0;
     size_t run = 0;

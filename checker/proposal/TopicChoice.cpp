@@ -85,12 +85,21 @@ private:
         for (size_t position = 0; position < items_.size(); ++position) {
             const IndexedScript& script = ScriptAt(position);
             std::vector<KeyId>& choices = candidates_[position];
-            for (const KeyId key : script.concepts) {
-                if (!excluded_[key])
-                    choices.push_back(key);
+            // The concepts its own category names, then that category, then the concepts the
+            // rest of its text names: the category says what the script is about.
+            for (const bool inCategory : {true, false}) {
+                for (size_t concept = 0; concept < script.concepts.size(); ++concept) {
+                    const KeyId key = script.concepts[concept];
+                    if (!excluded_[key] && script.conceptInCategory[concept] == inCategory)
+                        choices.push_back(key);
+                }
+                if (inCategory && script.words.categoryWords > 0 && !script.categories.empty() &&
+                    !excluded_[script.categories.front()])
+                    choices.push_back(script.categories.front());
             }
             for (const KeyId key : script.categories) {
-                if (!excluded_[key])
+                if (!excluded_[key] &&
+                    std::find(choices.begin(), choices.end(), key) == choices.end())
                     choices.push_back(key);
             }
             for (const KeyId key : BySupport(script.nouns)) {
