@@ -128,6 +128,8 @@ ScriptFamilies FindFamilies(const std::vector<FamilyText>& texts) {
         }
     }
     ScriptFamilies result;
+    for (size_t script = 0; script < texts.size(); ++script)
+        result.pair.push_back(families.Root(script));
     result.run.resize(texts.size());
     for (size_t script = 0; script < texts.size(); ++script) {
         const bool continues = script > 0 && SameLead(texts[script - 1], texts[script]);

@@ -27,6 +27,9 @@ struct FamilyText {
 struct ScriptFamilies {
     // For each script, the first script of its family (itself when it has none).
     std::vector<size_t> family;
+    // The same of the families of dialogs and opposites alone: within one submenu, the items of
+    // one script may go into the submenus of what they act on.
+    std::vector<size_t> pair;
     // For each script, the first script of its run of consecutive items; itself when it stands
     // in none.
     std::vector<size_t> run;

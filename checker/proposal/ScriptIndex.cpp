@@ -194,6 +194,7 @@ void ScriptIndex::FindFamilies() {
     const ScriptFamilies families = ::FindFamilies(texts);
     for (size_t script = 0; script < scripts_.size(); ++script) {
         scripts_[script].family = families.family[script];
+        scripts_[script].pairFamily = families.pair[script];
         scripts_[script].run = families.run[script];
     }
     for (IndexedScript& script : scripts_) {

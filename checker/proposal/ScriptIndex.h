@@ -34,8 +34,10 @@ struct IndexedScript {
     // Whether each stands within the text's own category ("Noteheads" in "Bravura: Large
     // Noteheads" does not; "Harp Pedals: Update from Key" names no concept in its category).
     std::vector<bool> conceptInCategory;
-    // The first script of its family, and of its run of consecutive items (ScriptFamilies.h).
+    // The first script of its family, of its family of a dialog or opposites alone, and of its
+    // run of consecutive items (ScriptFamilies.h).
     size_t family = 0;
+    size_t pairFamily = 0;
     size_t run = 0;
     // Where its run stands in a menu's order: the least order key of the run's scripts.
     std::u16string runKey;

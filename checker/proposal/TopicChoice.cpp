@@ -207,18 +207,25 @@ private:
     }
 
     // Each family where most of its scripts at this level went; where as many went two ways,
-    // where its first script went; a topic before none.
+    // where its first script went; a topic before none. Below the top level, where the items of
+    // one script are together already, they may part by what they act on, a dialog and its
+    // "Repeat" and opposites not.
+    size_t FamilyOf(size_t position) const {
+        const IndexedScript& script = ScriptAt(position);
+        return everyConcept_ ? script.family : script.pairFamily;
+    }
+
     void KeepFamiliesTogether() {
         std::map<size_t, std::map<KeyId, size_t>> votes;
         std::map<size_t, KeyId> firsts;
         for (size_t position = 0; position < items_.size(); ++position) {
-            const size_t family = ScriptAt(position).family;
+            const size_t family = FamilyOf(position);
             if (assigned_[position] >= 0)
                 ++votes[family][assigned_[position]];
             firsts.emplace(family, assigned_[position]);
         }
         for (size_t position = 0; position < items_.size(); ++position) {
-            const size_t family = ScriptAt(position).family;
+            const size_t family = FamilyOf(position);
             const auto found = votes.find(family);
             if (found == votes.end())
                 continue;
