@@ -36,7 +36,7 @@ size_t ConceptCount();
 // The concept's section: concepts of one section are related and neighbour in the menu.
 int ConceptSection(int concept);
 // The section whose submenu takes a section's scripts when they are too few for one of their own:
-// articulations join expressions, lyrics join text, a lone chord joins pitch.
+// lyrics and text join expressions, pitch joins accidentals, a lone chord joins pitch.
 int KinSection(int section);
 // Its name as a submenu's title in the language.
 std::u16string ConceptTitle(int concept, TitleLanguage language);
