@@ -36,8 +36,8 @@ enum Section {
 
 // Each section's kin, whose submenu its scripts join when they are too few for one of their own.
 const int kKin[] = {
-    kMeasures,    kSigns,  kPage,        kStaves,      kNoteheads, kRhythm,  kNoteheads,
-    kPitch,       kExpressions, kShapes, kExpressions, kExpressions, kPage,
+    kMeasures, kSigns,       kPage,   kStaves,      kNoteheads,   kRhythm, kNoteheads,
+    kPitch,    kExpressions, kShapes, kExpressions, kExpressions, kPage,
 };
 
 const char16_t* const kSectionTitles[][3] = {
