@@ -5,6 +5,7 @@
 #include "LayoutProposal.h"
 #include "LongerTextsFirst.h"
 #include "MenuText.h"
+#include "MenuWalk.h"
 #include "ProposalMark.h"
 #include "ScriptLine.h"
 #include "StringIds.h"
@@ -34,26 +35,29 @@ void TemplateParts(const std::string& templateText, std::string& header, std::st
         ownCommand = line;
 }
 
-// As the template lists them: the items in menu order, but for submenus and the plug-in's own
-// command, and for those that show no text (a separator among them), which no line can name.
-std::vector<std::u16string> Scripts(HMENU menu, const std::u16string& ownItem) {
+// The Lua menu read once: its scripts as the template lists them (its own items in menu order,
+// but for its submenus, the plug-in's own command and those that show no text, a separator
+// among them, which no line can name), and the texts of every command item below it in the
+// order a search meets them (MenuWalk), those of its submenus too.
+struct MenuRead {
     std::vector<std::u16string> scripts;
-    const int count = GetMenuItemCount(menu);
-    for (int position = 0; position < count; ++position) {
-        if (GetSubMenu(menu, position))
-            continue;
-        const std::u16string text = MenuText::ItemText(menu, position);
-        if (text != ownItem && !ShownText(text).empty())
-            scripts.push_back(text);
-    }
-    return scripts;
-}
+    std::vector<std::u16string> searchOrder;
+};
 
-std::vector<std::u16string> SearchOrder(HMENU menu) {
-    std::vector<std::u16string> texts;
-    for (const MenuText::Command& command : MenuText::Commands(menu))
-        texts.push_back(command.text);
-    return texts;
+MenuRead ReadMenu(HMENU menu, const std::u16string& ownItem) {
+    MenuRead read;
+    auto visit = [&](HMENU itemMenu, int position, const unsigned short*) {
+        if (MenuText::IsSeparator(itemMenu, position))
+            return false;
+        const std::u16string text = MenuText::ItemText(itemMenu, position);
+        read.searchOrder.push_back(text);
+        if (itemMenu == menu && text != ownItem && !ShownText(text).empty())
+            read.scripts.push_back(text);
+        return false;
+    };
+    MenuWalk::PlatformItems items;
+    MenuWalk::WalkLeaves(items, menu, visit);
+    return read;
 }
 
 } // namespace
@@ -75,10 +79,10 @@ ProposedLayoutText ProposeLayoutFile(HMENU menu, const FinPIVarStringUtf16& work
     FinPIVarStringUtf16 ownItem(workingName);
     ownItem.Append("...");
 
-    ProposedTree proposal =
-        ProposeLayout(Scripts(menu, MenuText::Units(ownItem.GetText())),
-                      MenuText::Units(FinPIVarStringUtf16(IDS_PROPOSAL_OTHER).GetText()));
-    PlaceLongerTextsFirst(proposal, SearchOrder(menu));
+    const MenuRead read = ReadMenu(menu, MenuText::Units(ownItem.GetText()));
+    ProposedTree proposal = ProposeLayout(
+        read.scripts, MenuText::Units(FinPIVarStringUtf16(IDS_PROPOSAL_OTHER).GetText()));
+    PlaceLongerTextsFirst(proposal, read.searchOrder);
 
     ProposedLayoutText layout;
     layout.text = Comment(IDS_PROPOSAL_WHAT) + Comment(IDS_PROPOSAL_KEPT) +
