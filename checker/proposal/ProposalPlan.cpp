@@ -78,8 +78,8 @@ public:
                 Note(*topic);
         }
         for (const Unit& unit : units)
-            plan_.menus.push_back(unit.size() == 1 ? TopicMenu(*unit[0], true)
-                                                   : RunMenu(unit, UnitTitle(unit), true));
+            plan_.menus.push_back(unit.size() == 1 ? TopicMenu(*unit[0], 1)
+                                                   : RunMenu(unit, UnitTitle(unit), 1));
         SortMenus(plan_.menus);
         if (!loose.empty()) {
             PlannedMenu shared = List(sharedNothingTitle, loose);
@@ -168,9 +168,10 @@ private:
         return result;
     }
 
-    PlannedMenu TopicMenu(const Topic& topic, bool top) {
-        if (topic.members.size() > kMostScripts && top)
-            return SplitMenu(topic);
+    // `depth`: 1 for a submenu of the top level.
+    PlannedMenu TopicMenu(const Topic& topic, size_t depth) {
+        if (topic.members.size() > kMostScripts && depth < kDeepestLevel)
+            return SplitMenu(topic, depth);
         PlannedMenu menu = List(topic.title, topic.members);
         menu.kind = PlannedMenu::Kind::Topic;
         menu.topics = {topic.key};
@@ -178,7 +179,7 @@ private:
     }
 
     // One level down, by what the topic's scripts name or share next.
-    PlannedMenu SplitMenu(const Topic& topic) {
+    PlannedMenu SplitMenu(const Topic& topic, size_t depth) {
         PlannedMenu menu;
         menu.title = topic.title;
         menu.topics = {topic.key};
@@ -195,8 +196,9 @@ private:
             Unit unit;
             for (size_t index = run.first; index < run.end; ++index)
                 unit.push_back(&level.topics[index]);
-            menu.submenus.push_back(unit.size() == 1 ? TopicMenu(*unit[0], false)
-                                                     : RunMenu(unit, RunTitle(titles, run), false));
+            menu.submenus.push_back(unit.size() == 1
+                                        ? TopicMenu(*unit[0], depth + 1)
+                                        : RunMenu(unit, RunTitle(titles, run), depth + 1));
         }
         SortMenus(menu.submenus);
         menu.scripts = level.loose;
@@ -204,7 +206,7 @@ private:
         return menu;
     }
 
-    PlannedMenu RunMenu(const Unit& topics, const std::u16string& title, bool top) {
+    PlannedMenu RunMenu(const Unit& topics, const std::u16string& title, size_t depth) {
         std::vector<KeyId> keys;
         std::vector<size_t> scripts;
         for (const Topic* topic : topics) {
@@ -213,13 +215,13 @@ private:
         }
         PlannedMenu menu;
         const bool divided = scripts.size() > kMostScripts || topics.size() > kMostNamedConcepts;
-        if (!divided || !top) {
+        if (!divided || depth >= kDeepestLevel) {
             menu = List(title, scripts);
         } else {
             menu.title = title;
             for (const Topic* topic : topics) {
                 if (topic->members.size() >= kFewestShared)
-                    menu.submenus.push_back(TopicMenu(*topic, false));
+                    menu.submenus.push_back(TopicMenu(*topic, depth + 1));
                 else
                     menu.scripts.insert(menu.scripts.end(), topic->members.begin(),
                                         topic->members.end());

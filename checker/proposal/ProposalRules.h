@@ -30,6 +30,10 @@ const size_t kFewestSharingToJoin = 2;
 // ...and they make at least a part of one in so many of the topic's scripts: fewer say little.
 const size_t kJoinedPartOneIn = 3;
 
+// A category ("Measure Numbers: ...") has at most so many words before its colon or dash: more
+// are a sentence ("How to use these scripts: a guide").
+const size_t kLongestCategory = 3;
+
 // No word of so few units is taken for a plural: "bus", "gas" and "has" are no plurals.
 const size_t kShortestPlural = 4;
 

@@ -1,6 +1,7 @@
 #include "ScriptWords.h"
 
 #include "BareSearchText.h"
+#include "ProposalRules.h"
 #include "WordFolding.h"
 
 namespace {
@@ -101,7 +102,7 @@ size_t CategoryWords(const ScriptWords& script) {
         noun = noun || script.words[count].role == WordRole::Noun;
         ++count;
     }
-    return count <= 3 && noun ? count : 0;
+    return count <= kLongestCategory && noun ? count : 0;
 }
 
 } // namespace
