@@ -1,18 +1,26 @@
-// How good and how fast the proposed layouts are. For each collection, the two of
-// tests/fixtures or those named on the command line (one script text a line, UTF-8): the
-// proposal's submenus with their sizes and titles, the share of the submenu of scripts that
-// share nothing, and the proposal's stability (each script left out in turn and added back: how
-// many other scripts then stand in another submenu), also over subsets of the collection. Then
-// the time a proposal takes at 270,
-// 1,000 and 5,000 scripts, for collections made from the first one's words. Not a test: it
-// asserts nothing, and its figures go into docs/proposal.md.
+// How good and how fast the proposed layouts are. For each collection, the three of
+// tests/fixtures or those named on the command line: the proposal's submenus with their sizes
+// and titles, the share of the last submenu (the scripts that share nothing), the deepest level,
+// the titles that name a range of the alphabet, and the proposal's stability (each script left
+// out in turn and added back: how many other scripts then stand in another submenu, and of how
+// many top-level submenus), also over subsets of the collection. Where the
+// collection holds its authors' tags, pairwise precision and recall against them: of the pairs of
+// tagged scripts in one submenu (not the last), how many share a tag, and of the pairs that share a
+// tag, how many stand in one submenu. The proposal sees only the texts; the tags are the judge.
+// Then the time of a proposal, and of the titles that --update asks for (ProposedTitles made and
+// asked for every script), at 1,000, 5,000 and 20,000 scripts made from the first collection's
+// words. Not a test: it asserts nothing, and its figures go into docs/proposal.md.
 //
-//   proposal_benchmark [COLLECTION...]
+//   proposal_benchmark [--scripts] [COLLECTION...]
+//
+// --scripts lists each submenu's scripts under it.
+// A collection is one script text a line in UTF-8, or a .tsv file as collection-half.tsv writes
+// it: a header row, then the text, a tab, and its tags joined by ", ".
 
 #include "BareSearchText.h"
 #include "LayoutProposal.h"
 #include "ProposalFixtures.h"
-#include "ScriptWords.h"
+#include "ProposedTitles.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,11 +35,53 @@
 
 namespace {
 
-std::vector<std::u16string> ReadCollection(const char* path) {
+struct Collection {
+    std::string name;
+    std::vector<std::u16string> texts;
+    // Empty, or one list for each text (itself empty where the authors gave none).
+    std::vector<std::vector<std::u16string>> tags;
+};
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::vector<std::u16string> SplitTags(const std::u16string& joined) {
+    std::vector<std::u16string> tags;
+    size_t begin = 0;
+    while (begin < joined.size()) {
+        const size_t end = std::min(joined.find(u", ", begin), joined.size());
+        tags.push_back(joined.substr(begin, end - begin));
+        begin = end + 2;
+    }
+    return tags;
+}
+
+Collection ReadCollection(const char* path) {
     std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::invalid_argument("cannot be read");
     std::ostringstream text;
     text << file.rdbuf();
-    return CollectionFromText(text.str());
+    Collection collection{path, {}, {}};
+    if (!EndsWith(path, ".tsv")) {
+        collection.texts = CollectionFromText(text.str());
+        return collection;
+    }
+    std::istringstream lines(text.str());
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t tab = line.find('\t');
+        if (line.empty() || tab == std::string::npos)
+            continue;
+        collection.texts.push_back(Utf16FromUtf8(line.substr(0, tab)));
+        collection.tags.push_back(SplitTags(Utf16FromUtf8(line.substr(tab + 1))));
+    }
+    return collection;
 }
 
 // Each script text's submenus, outermost first, as shown (access keys do not count), and its
@@ -39,46 +89,106 @@ std::vector<std::u16string> ReadCollection(const char* path) {
 struct Place {
     std::u16string path;
     std::u16string top;
+    size_t depth = 0;
 };
 using Places = std::map<std::u16string, Place>;
 
 void CollectPlaces(const std::vector<ProposedSubmenu>& menus, const std::u16string& path,
-                   const std::u16string& top, Places& places) {
+                   const std::u16string& top, size_t depth, Places& places) {
     for (const ProposedSubmenu& menu : menus) {
         const std::u16string inner = path + u" > " + ShownText(menu.title);
         const std::u16string outer = top.empty() ? ShownText(menu.title) : top;
-        CollectPlaces(menu.submenus, inner, outer, places);
+        CollectPlaces(menu.submenus, inner, outer, depth + 1, places);
         for (const std::u16string& script : menu.scripts)
-            places[script] = Place{inner, outer};
+            places[script] = Place{inner, outer, depth + 1};
     }
 }
 
-Places PlacesOf(const std::vector<std::u16string>& scripts) {
+Places PlacesOf(const ProposedTree& proposal) {
     Places places;
-    CollectPlaces(ProposeLayout(scripts).submenus, u"", u"", places);
+    CollectPlaces(proposal.submenus, u"", u"", 0, places);
     return places;
 }
 
-size_t SharedNothing(const LayoutProposal& proposal) {
+Places PlacesOf(const std::vector<std::u16string>& scripts) {
+    return PlacesOf(ProposeLayout(scripts));
+}
+
+size_t SharedNothing(const ProposedTree& proposal) {
     return proposal.endsWithSharedNothing ? CountScripts(proposal.submenus.back()) : 0;
 }
 
-void PrintMenus(const std::vector<ProposedSubmenu>& menus, int depth) {
+// A title that names where a list of the alphabet begins and ends: "Add – Nonstandard".
+bool IsRangeTitle(const std::u16string& title) {
+    return ShownText(title).find(u" \u2013 ") != std::u16string::npos;
+}
+
+// With `scripts`, each submenu's scripts too.
+bool gListScripts = false;
+
+void PrintMenus(const std::vector<ProposedSubmenu>& menus, int depth, size_t& ranges) {
     for (const ProposedSubmenu& menu : menus) {
         std::printf("%*s%4zu  %s\n", 2 * depth, "", CountScripts(menu),
                     Utf8FromUtf16(menu.title).c_str());
-        PrintMenus(menu.submenus, depth + 1);
+        ranges += IsRangeTitle(menu.title) ? 1 : 0;
+        PrintMenus(menu.submenus, depth + 1, ranges);
+        for (const std::u16string& script :
+             gListScripts ? menu.scripts : std::vector<std::u16string>())
+            std::printf("%*s        %s\n", 2 * depth, "", Utf8FromUtf16(script).c_str());
     }
 }
 
+double Ratio(size_t part, size_t whole) {
+    return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
+}
+
 void PrintProposal(const std::vector<std::u16string>& scripts) {
-    const LayoutProposal proposal = ProposeLayout(scripts);
+    const ProposedTree proposal = ProposeLayout(scripts);
     std::printf("scripts  %zu\ntop-level submenus  %zu\n\n", scripts.size(),
                 proposal.submenus.size());
-    PrintMenus(proposal.submenus, 0);
+    size_t ranges = 0;
+    PrintMenus(proposal.submenus, 0, ranges);
     const size_t shared = SharedNothing(proposal);
-    std::printf("\nshare nothing  %zu of %zu, %.1f%%\n", shared, scripts.size(),
-                100.0 * static_cast<double>(shared) / static_cast<double>(scripts.size()));
+    size_t deepest = 0;
+    for (const auto& place : PlacesOf(proposal))
+        deepest = std::max(deepest, place.second.depth);
+    std::printf("\nlast submenu (share nothing)  %zu of %zu, %.1f%%\n", shared, scripts.size(),
+                100.0 * Ratio(shared, scripts.size()));
+    std::printf("deepest level  %zu\ntitles that name a range  %zu\n", deepest, ranges);
+}
+
+bool ShareATag(const std::vector<std::u16string>& a, const std::vector<std::u16string>& b) {
+    return std::any_of(a.begin(), a.end(), [&b](const std::u16string& tag) {
+        return std::find(b.begin(), b.end(), tag) != b.end();
+    });
+}
+
+// Over the pairs of scripts that both have tags; "in one submenu" is the same innermost one, but
+// for the last submenu, whose scripts share nothing and so are grouped by no rule.
+void PrintAgreement(const Collection& collection) {
+    const ProposedTree proposal = ProposeLayout(collection.texts);
+    const Places places = PlacesOf(proposal);
+    const std::u16string last =
+        proposal.endsWithSharedNothing ? ShownText(proposal.submenus.back().title) : u"";
+    size_t together = 0;
+    size_t sharing = 0;
+    size_t both = 0;
+    for (size_t a = 0; a < collection.texts.size(); ++a) {
+        for (size_t b = a + 1; b < collection.texts.size(); ++b) {
+            if (collection.tags[a].empty() || collection.tags[b].empty())
+                continue;
+            const Place& placeA = places.at(collection.texts[a]);
+            const bool same = placeA.path == places.at(collection.texts[b]).path &&
+                              !(proposal.endsWithSharedNothing && placeA.top == last);
+            const bool shared = ShareATag(collection.tags[a], collection.tags[b]);
+            together += same ? 1 : 0;
+            sharing += shared ? 1 : 0;
+            both += same && shared ? 1 : 0;
+        }
+    }
+    std::printf("against the authors' tags: precision %.2f (%zu of %zu pairs in one submenu share "
+                "a tag), recall %.2f (%zu of %zu pairs that share a tag in one submenu)\n",
+                Ratio(both, together), both, together, Ratio(both, sharing), both, sharing);
 }
 
 struct Stability {
@@ -87,8 +197,9 @@ struct Stability {
     size_t total = 0;
     // How many cases moved so many others.
     std::map<size_t, size_t> moved;
-    // How many cases moved scripts from so many top-level submenus besides the script's own.
-    std::map<size_t, size_t> otherSubmenus;
+    // How many cases moved scripts of so many top-level submenus (of the whole collection's
+    // proposal; a submenu renamed moves all of its scripts).
+    std::map<size_t, size_t> touched;
 };
 
 // Each script left out; the others' places compared with those of the whole collection.
@@ -99,27 +210,25 @@ void AddStability(const std::vector<std::u16string>& scripts, Stability& stabili
         others.erase(others.begin() + static_cast<std::ptrdiff_t>(left));
         const Places without = PlacesOf(others);
         size_t count = 0;
-        std::set<std::u16string> from;
+        std::set<std::u16string> touched;
         for (const std::u16string& script : others) {
             if (without.at(script).path == whole.at(script).path)
                 continue;
             ++count;
-            if (whole.at(script).top != whole.at(scripts[left]).top)
-                from.insert(whole.at(script).top);
+            touched.insert(whole.at(script).top);
         }
         ++stability.cases;
         stability.most = std::max(stability.most, count);
         stability.total += count;
         ++stability.moved[count];
-        ++stability.otherSubmenus[from.size()];
+        ++stability.touched[touched.size()];
     }
 }
 
 void PrintStability(const Stability& stability, bool counts) {
     std::printf("stability, each script left out and added back: others moved max %zu, mean %.2f,"
                 " none in %zu of %zu\n",
-                stability.most,
-                static_cast<double>(stability.total) / static_cast<double>(stability.cases),
+                stability.most, Ratio(stability.total, stability.cases),
                 stability.moved.count(0) ? stability.moved.at(0) : 0, stability.cases);
     if (counts) {
         std::printf("  moved:count");
@@ -127,8 +236,9 @@ void PrintStability(const Stability& stability, bool counts) {
             std::printf(" %zu:%zu", entry.first, entry.second);
         std::printf("\n");
     }
-    std::printf("  top-level submenus besides its own that the moved scripts came from:count");
-    for (const auto& entry : stability.otherSubmenus)
+    std::printf("  top-level submenus whose scripts moved, at most %zu; submenus:count",
+                stability.touched.empty() ? 0 : stability.touched.rbegin()->first);
+    for (const auto& entry : stability.touched)
         std::printf(" %zu:%zu", entry.first, entry.second);
     std::printf("\n");
 }
@@ -152,64 +262,84 @@ void PrintSubsets(const std::vector<std::u16string>& scripts) {
         AddStability(kept, stability);
     }
     std::printf(
-        "eight subsets of three in four, %zu scripts each on average: share nothing %.1f%%\n",
-        all / 8, 100.0 * static_cast<double>(shared) / static_cast<double>(all));
+        "eight subsets of three in four, %zu scripts each on average: last submenu %.1f%%\n",
+        all / 8, 100.0 * Ratio(shared, all));
     PrintStability(stability, false);
 }
 
+template <typename Work> double BestSeconds(int runs, Work work) {
+    double best = 1e9;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+// The proposal, and what --update asks for: the rule made for all the scripts and the titles of
+// each script in turn.
 void PrintTiming(const std::vector<std::u16string>& words, size_t count) {
     const std::vector<std::u16string> scripts = GeneratedScripts(words, count);
-    double best = 1e9;
-    LayoutProposal proposal;
-    for (int run = 0; run < 5; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        proposal = ProposeLayout(scripts);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        best = std::min(best, seconds);
-    }
+    ProposedTree proposal;
+    const double propose = BestSeconds(5, [&] { proposal = ProposeLayout(scripts); });
+    size_t titles = 0;
+    const double update = BestSeconds(3, [&] {
+        const ProposedTitles rule(scripts);
+        titles = 0;
+        for (const std::u16string& script : scripts)
+            titles += rule.For(script).size();
+    });
     const size_t shared = SharedNothing(proposal);
-    std::printf(
-        "%5zu scripts  %8.1f ms (best of 5)  top-level submenus %zu, share nothing %.1f%%\n", count,
-        best * 1000, proposal.submenus.size(),
-        100.0 * static_cast<double>(shared) / static_cast<double>(count));
+    std::printf("%6zu scripts  proposal %8.1f ms  titles of every script %8.1f ms  (best of 5 "
+                "and 3)  top-level submenus %zu, last submenu %.1f%%\n",
+                count, propose * 1000, update * 1000, proposal.submenus.size(),
+                100.0 * Ratio(shared, count));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::pair<std::string, std::vector<std::u16string>>> collections;
+    std::vector<Collection> collections;
     for (int arg = 1; arg < argc; ++arg) {
+        if (std::string(argv[arg]) == "--scripts") {
+            gListScripts = true;
+            continue;
+        }
         try {
-            collections.emplace_back(argv[arg], ReadCollection(argv[arg]));
+            collections.push_back(ReadCollection(argv[arg]));
         } catch (const std::invalid_argument& error) {
             std::fprintf(stderr, "proposal_benchmark: %s: %s\n", argv[arg], error.what());
             return 2;
         }
     }
     if (collections.empty()) {
-        collections.emplace_back("tests/fixtures/lua-scripts.txt", LuaScriptsFixture());
-        collections.emplace_back("tests/fixtures/lua-scripts-other-styles.txt",
-                                 OtherStylesFixture());
+        collections.push_back({"tests/fixtures/lua-scripts.txt", LuaScriptsFixture(), {}});
+        collections.push_back(
+            {"tests/fixtures/lua-scripts-other-styles.txt", OtherStylesFixture(), {}});
+        collections.push_back(
+            {"tests/fixtures/collection-half.tsv", CollectionHalfFixture(), CollectionHalfTags()});
     }
-    for (const auto& collection : collections) {
-        if (collection.second.empty()) {
-            std::fprintf(stderr, "proposal_benchmark: no scripts in %s\n",
-                         collection.first.c_str());
+    for (const Collection& collection : collections) {
+        if (collection.texts.empty()) {
+            std::fprintf(stderr, "proposal_benchmark: no scripts in %s\n", collection.name.c_str());
             return 2;
         }
-        std::printf("== %s\n", collection.first.c_str());
-        PrintProposal(collection.second);
+        std::printf("== %s\n", collection.name.c_str());
+        PrintProposal(collection.texts);
+        if (!collection.tags.empty())
+            PrintAgreement(collection);
         Stability stability;
-        AddStability(collection.second, stability);
+        AddStability(collection.texts, stability);
         PrintStability(stability, true);
-        PrintSubsets(collection.second);
+        PrintSubsets(collection.texts);
         std::printf("\n");
     }
-    const std::vector<std::u16string>& first = collections.front().second;
-    std::printf("== time of one proposal, collections made from the words of %s\n",
-                collections.front().first.c_str());
-    for (const size_t count : {size_t(270), size_t(1000), size_t(5000)})
+    const std::vector<std::u16string>& first = collections.front().texts;
+    std::printf("== time, collections made from the words of %s\n",
+                collections.front().name.c_str());
+    for (const size_t count : {size_t(1000), size_t(5000), size_t(20000)})
         PrintTiming(first, count);
     return 0;
 }

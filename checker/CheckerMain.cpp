@@ -270,7 +270,7 @@ int Run(const CheckOptions& options, const std::string& written = std::string())
 }
 
 // The proposal for the Lua plug-in's menu in the check window's bar; false when the bar has none.
-bool ProposeFor(HWND window, const ScriptsSource& source, ProposedLayout& proposal,
+bool ProposeFor(HWND window, const ScriptsSource& source, ProposedLayoutText& proposal,
                 std::string& error) {
     HostState::hostWindow = window;
     FinPIMenuUtil::ForgetRememberedTopMenu();
@@ -286,10 +286,10 @@ bool ProposeFor(HWND window, const ScriptsSource& source, ProposedLayout& propos
 }
 
 std::string WrittenLine(const std::string& path, const ProposalWritten& written,
-                        const ProposedLayout& proposal) {
+                        const ProposedLayoutText& proposal) {
     const std::string what = "a proposed layout of " +
                              Counted(proposal.scripts, "script", "scripts") + " in " +
-                             Counted(proposal.submenus, "submenu", "submenus");
+                             Counted(proposal.topLevelSubmenus, "submenu", "submenus");
     const std::string done = written.replaced
                                  ? "Replaced the earlier proposal " + path + " with " + what
                                  : "Wrote " + path + ", " + what;
@@ -314,7 +314,7 @@ int Propose(const CheckOptions& options) {
     const HWND window = ScriptsWindow(options, source, error);
     if (!window)
         return Fail(error);
-    ProposedLayout proposal;
+    ProposedLayoutText proposal;
     const bool proposed = ProposeFor(window, source, proposal, error);
     CheckerPlatform::DestroyHostWindow(window);
     if (!proposed)

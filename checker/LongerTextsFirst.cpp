@@ -23,7 +23,7 @@ bool BeginsLonger(const std::u16string& longer, const std::u16string& text) {
 // order the file gives them: a submenu's submenus before its own scripts.
 class FileOrder {
 public:
-    explicit FileOrder(LayoutProposal& proposal) {
+    explicit FileOrder(ProposedTree& proposal) {
         for (ProposedSubmenu& menu : proposal.submenus)
             Visit(menu);
     }
@@ -117,8 +117,7 @@ void DropEmptySubmenus(std::vector<ProposedSubmenu>& menus) {
 
 } // namespace
 
-void PlaceLongerTextsFirst(LayoutProposal& proposal,
-                           const std::vector<std::u16string>& searchOrder) {
+void PlaceLongerTextsFirst(ProposedTree& proposal, const std::vector<std::u16string>& searchOrder) {
     FileOrder order(proposal);
     const SearchPositions positions = Positions(searchOrder);
     std::vector<std::u16string> sortedTexts;

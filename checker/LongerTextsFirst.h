@@ -14,5 +14,4 @@
 #include <vector>
 
 // `searchOrder`: the texts of the Lua menu's command items in the order a search meets them.
-void PlaceLongerTextsFirst(LayoutProposal& proposal,
-                           const std::vector<std::u16string>& searchOrder);
+void PlaceLongerTextsFirst(ProposedTree& proposal, const std::vector<std::u16string>& searchOrder);

@@ -5,6 +5,7 @@
 #include "LayoutProposal.h"
 #include "LongerTextsFirst.h"
 #include "MenuText.h"
+#include "MenuWalk.h"
 #include "ProposalMark.h"
 #include "ScriptLine.h"
 #include "StringIds.h"
@@ -34,68 +35,63 @@ void TemplateParts(const std::string& templateText, std::string& header, std::st
         ownCommand = line;
 }
 
-// As the template lists them: the items in menu order, but for submenus and the plug-in's own
-// command, and for those that show no text (a separator among them), which no line can name.
-std::vector<std::u16string> Scripts(HMENU menu, const std::u16string& ownItem) {
+// The Lua menu read once: its scripts as the template lists them (its own items in menu order,
+// but for its submenus, the plug-in's own command and those that show no text, a separator
+// among them, which no line can name), and the texts of every command item below it in the
+// order a search meets them (MenuWalk), those of its submenus too.
+struct MenuRead {
     std::vector<std::u16string> scripts;
-    const int count = GetMenuItemCount(menu);
-    for (int position = 0; position < count; ++position) {
-        if (GetSubMenu(menu, position))
-            continue;
-        const std::u16string text = MenuText::ItemText(menu, position);
-        if (text != ownItem && !ShownText(text).empty())
-            scripts.push_back(text);
-    }
-    return scripts;
-}
-
-std::vector<std::u16string> SearchOrder(HMENU menu) {
-    std::vector<std::u16string> texts;
-    for (const MenuText::Command& command : MenuText::Commands(menu))
-        texts.push_back(command.text);
-    return texts;
-}
-
-class BlockWriter {
-public:
-    explicit BlockWriter(ProposedLayout& layout) : layout_(layout) {}
-
-    void Submenu(const ProposedSubmenu& menu, size_t depth) {
-        const std::string indent(depth, '\t');
-        layout_.text += indent + ">" + Utf8(menu.title) + "\n";
-        ++layout_.submenus;
-        for (const ProposedSubmenu& submenu : menu.submenus)
-            Submenu(submenu, depth + 1);
-        for (const std::u16string& script : menu.scripts) {
-            layout_.text += indent + "\t" + ScriptLine(FinPIUnits(script.c_str())) + "\n";
-            ++layout_.scripts;
-        }
-        layout_.text += indent + "<\n";
-    }
-
-private:
-    ProposedLayout& layout_;
+    std::vector<std::u16string> searchOrder;
 };
+
+MenuRead ReadMenu(HMENU menu, const std::u16string& ownItem) {
+    MenuRead read;
+    auto visit = [&](HMENU itemMenu, int position, const unsigned short*) {
+        if (MenuText::IsSeparator(itemMenu, position))
+            return false;
+        const std::u16string text = MenuText::ItemText(itemMenu, position);
+        read.searchOrder.push_back(text);
+        if (itemMenu == menu && text != ownItem && !ShownText(text).empty())
+            read.scripts.push_back(text);
+        return false;
+    };
+    MenuWalk::PlatformItems items;
+    MenuWalk::WalkLeaves(items, menu, visit);
+    return read;
+}
 
 } // namespace
 
-ProposedLayout ProposeLayoutFile(HMENU menu, const FinPIVarStringUtf16& workingName) {
+std::string ProposedSubmenuLines(const ProposedSubmenu& menu, size_t depth) {
+    const std::string indent(depth, '\t');
+    std::string lines = indent + ">" + Utf8(menu.title) + "\n";
+    for (const ProposedSubmenu& submenu : menu.submenus)
+        lines += ProposedSubmenuLines(submenu, depth + 1);
+    for (const std::u16string& script : menu.scripts)
+        lines += indent + "\t" + ScriptLine(FinPIUnits(script.c_str())) + "\n";
+    return lines + indent + "<\n";
+}
+
+ProposedLayoutText ProposeLayoutFile(HMENU menu, const FinPIVarStringUtf16& workingName) {
     std::string header;
     std::string ownCommand;
     TemplateParts(KiteLuaMenu::TemplateText(menu, workingName), header, ownCommand);
     FinPIVarStringUtf16 ownItem(workingName);
     ownItem.Append("...");
 
-    LayoutProposal proposal =
-        ProposeLayout(Scripts(menu, MenuText::Units(ownItem.GetText())),
-                      MenuText::Units(FinPIVarStringUtf16(IDS_PROPOSAL_OTHER).GetText()));
-    PlaceLongerTextsFirst(proposal, SearchOrder(menu));
+    const MenuRead read = ReadMenu(menu, MenuText::Units(ownItem.GetText()));
+    ProposedTree proposal = ProposeLayout(
+        read.scripts, MenuText::Units(FinPIVarStringUtf16(IDS_PROPOSAL_OTHER).GetText()));
+    PlaceLongerTextsFirst(proposal, read.searchOrder);
 
-    ProposedLayout layout;
-    layout.text = Comment(IDS_PROPOSAL_WHAT) + Comment(IDS_PROPOSAL_KEPT) + header;
-    BlockWriter writer(layout);
-    for (const ProposedSubmenu& submenu : proposal.submenus)
-        writer.Submenu(submenu, 0);
+    ProposedLayoutText layout;
+    layout.text = Comment(IDS_PROPOSAL_WHAT) + Comment(IDS_PROPOSAL_KEPT) +
+                  Comment(IDS_PROPOSAL_AMPERSAND) + header;
+    for (const ProposedSubmenu& submenu : proposal.submenus) {
+        layout.text += ProposedSubmenuLines(submenu, 0);
+        layout.scripts += CountScripts(submenu);
+    }
+    layout.topLevelSubmenus = proposal.submenus.size();
     if (layout.scripts > 0)
         layout.text += "-\n";
     layout.text += ownCommand + "\n";

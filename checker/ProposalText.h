@@ -1,5 +1,6 @@
-// The proposed layout file for the Lua plug-in's menu: what it is and how to adopt it, the
-// template's own header (its hints on the format, its MENUNAME and USEMAINMENU lines), then a
+// The proposed layout file for the Lua plug-in's menu, as text (the tree it writes is
+// ProposedTree, LayoutProposal.h): what it is, how to adopt it and what "&" does in its titles,
+// the template's own header (its hints on the format, its MENUNAME and USEMAINMENU lines), then a
 // submenu block for each submenu of the proposal, nested ones indented a tab deeper, every script
 // once under its own text as the template writes its line (ScriptLine), and, as the template
 // ends, a separator and the Lua plug-in's own command. Its first line marks it as the checker's
@@ -9,18 +10,23 @@
 
 #include "FinPIPlatform.h"
 #include "FinPIVarStringUtf16.h"
+#include "LayoutProposal.h"
 
 #include <string>
 
-struct ProposedLayout {
+struct ProposedLayoutText {
     // UTF-8, each line ending in LF.
     std::string text;
     size_t scripts = 0;
-    // At every level.
-    size_t submenus = 0;
+    // At the top, as the README and the user's guide count them; submenus nested in them not.
+    size_t topLevelSubmenus = 0;
 };
+
+// A proposed submenu's block as the file writes it, `depth` tabs in: its ">" line, its submenus
+// a tab deeper, its scripts as the template writes their lines, and its "<".
+std::string ProposedSubmenuLines(const ProposedSubmenu& menu, size_t depth);
 
 // `menu`: the Lua plug-in's menu, found under `workingName` (KiteLuaMenu::FindScriptMenu). The
 // texts that the file adds (what it is, the title of the submenu of scripts that share nothing)
 // are in the string table's language.
-ProposedLayout ProposeLayoutFile(HMENU menu, const FinPIVarStringUtf16& workingName);
+ProposedLayoutText ProposeLayoutFile(HMENU menu, const FinPIVarStringUtf16& workingName);

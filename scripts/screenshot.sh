@@ -4,7 +4,8 @@
 #   by examples/KiteLuaMenuLayout.txt, with the "Scripts" menu and its "Pitch and Clefs" submenu
 #   open;
 # - proposed-menu-under-wine.png: the layout that --propose writes for the 270 scripts of
-#   tests/fixtures/lua-scripts.txt, with the "Kite Lua" menu and its "Staves" submenu open.
+#   tests/fixtures/lua-scripts.txt, with the "Kite Lua" menu and its "Notes & Rhythm" submenu
+#   open.
 #
 #   screenshot.sh [layout|proposal]    (both pictures without an argument)
 #
@@ -68,6 +69,6 @@ fi
 if [[ $which != layout ]]; then
     mkdir "$work/proposal"
     bash tests/fixtures/menu-of-scripts.sh tests/fixtures/lua-scripts.txt >"$work/proposal/menu.txt"
-    picture "$work/proposal" "KiteLuaMenuCheck - KiteLuaMenuLayout.proposed.txt" "alt+k t" 0 310 \
+    picture "$work/proposal" "KiteLuaMenuCheck - KiteLuaMenuLayout.proposed.txt" "alt+k r" 0 310 \
         docs/proposed-menu-under-wine.png --propose --show --menu menu.txt
 fi

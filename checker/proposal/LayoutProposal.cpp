@@ -27,9 +27,9 @@ std::u16string LineSafe(const std::u16string& title) {
     return safe.substr(first, safe.find_last_not_of(whiteSpace) + 1 - first);
 }
 
-class Converter {
+class SubmenuBuilder {
 public:
-    explicit Converter(const ScriptIndex& index) : index_(index) {}
+    explicit SubmenuBuilder(const ScriptIndex& index) : index_(index) {}
 
     std::vector<ProposedSubmenu> Menus(const std::vector<PlannedMenu>& planned,
                                        const std::vector<size_t>& siblingScripts) const {
@@ -67,12 +67,12 @@ size_t CountScripts(const ProposedSubmenu& submenu) {
     return count;
 }
 
-LayoutProposal ProposeLayout(const std::vector<std::u16string>& scripts,
-                             const std::u16string& sharedNothingTitle) {
+ProposedTree ProposeLayout(const std::vector<std::u16string>& scripts,
+                           const std::u16string& sharedNothingTitle) {
     const ScriptIndex index(scripts);
     const ProposalPlan plan = PlanProposal(index, LineSafe(sharedNothingTitle));
-    LayoutProposal proposal;
-    proposal.submenus = Converter(index).Menus(plan.menus, {});
+    ProposedTree proposal;
+    proposal.submenus = SubmenuBuilder(index).Menus(plan.menus, {});
     proposal.endsWithSharedNothing =
         !plan.menus.empty() && plan.menus.back().kind == PlannedMenu::Kind::SharedNothing;
     return proposal;

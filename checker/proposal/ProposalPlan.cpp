@@ -3,11 +3,62 @@
 #include "MenuOrder.h"
 #include "TopicChoice.h"
 #include "TopicRuns.h"
-#include "WordFolding.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
+
+// Topics that share one top-level submenu.
+using Unit = std::vector<const Topic*>;
+
+size_t ScriptsOf(const Unit& unit) {
+    size_t scripts = 0;
+    for (const Topic* topic : unit)
+        scripts += topic->members.size();
+    return scripts;
+}
+
+// The language in which most of a unit's scripts are titled.
+TitleLanguage LanguageOf(const Unit& unit) {
+    size_t counts[3] = {0, 0, 0};
+    for (const Topic* topic : unit)
+        counts[static_cast<int>(topic->language)] += topic->members.size();
+    int best = 0;
+    for (int language = 1; language < 3; ++language) {
+        if (counts[language] > counts[best])
+            best = language;
+    }
+    return static_cast<TitleLanguage>(best);
+}
+
+bool ConceptBefore(const Topic* a, const Topic* b) {
+    if (ConceptSection(a->concept) != ConceptSection(b->concept))
+        return ConceptSection(a->concept) < ConceptSection(b->concept);
+    return a->concept < b->concept;
+}
+
+// "Slurs", "Slurs & Ties", "Rests, Tuplets, Grace Notes & Beams", in the language most of its
+// scripts write; groups of words by all of theirs; a section's submenu of more concepts than a
+// title lists by the section's name, and the concepts of a kin section that joined it after it
+// ("Articulations & Expressions, Lyrics").
+std::u16string UnitTitle(const Unit& unit) {
+    const TitleLanguage language = LanguageOf(unit);
+    std::vector<std::u16string> names;
+    if (unit.size() <= kMostNamedConcepts || unit.front()->concept < 0) {
+        for (const Topic* topic : unit)
+            names.push_back(topic->concept >= 0 ? ConceptTitle(topic->concept, language)
+                                                : topic->title);
+        return ListedTitle(names);
+    }
+    const int host = ConceptSection(unit.front()->concept);
+    std::u16string title = SectionTitle(host, language);
+    for (const Topic* topic : unit) {
+        if (ConceptSection(topic->concept) != host)
+            title += u", " + ConceptTitle(topic->concept, language);
+    }
+    return title;
+}
 
 class Planner {
 public:
@@ -20,9 +71,18 @@ public:
         for (size_t script = 0; script < all.size(); ++script)
             all[script] = script;
         const LevelTopics level = ChooseTopics(index_, all, {});
-        plan_.menus = Groups(level.topics, kMostTopLevel - 1, true);
-        if (!level.loose.empty()) {
-            PlannedMenu shared = List(sharedNothingTitle, level.loose);
+        std::vector<size_t> loose = level.loose;
+        std::vector<Unit> units = TopUnits(level.topics, loose);
+        for (const Unit& unit : units) {
+            for (const Topic* topic : unit)
+                Note(*topic);
+        }
+        for (const Unit& unit : units)
+            plan_.menus.push_back(unit.size() == 1 ? TopicMenu(*unit[0], 1)
+                                                   : RunMenu(unit, UnitTitle(unit), 1));
+        SortMenus(plan_.menus);
+        if (!loose.empty()) {
+            PlannedMenu shared = List(sharedNothingTitle, loose);
             shared.kind = PlannedMenu::Kind::SharedNothing;
             plan_.menus.push_back(std::move(shared));
         }
@@ -47,79 +107,106 @@ private:
             plan_.topics[script].push_back(topic.key);
     }
 
-    // The submenus of one level: a topic each, or runs of topics when there are more than
-    // `most`; at the top level the large topics keep their own.
-    std::vector<PlannedMenu> Groups(const std::vector<Topic>& topics, size_t most, bool top) {
-        std::vector<PlannedMenu> menus;
-        std::vector<const Topic*> inRuns;
+    // The top level's submenus: one for each section of notation whose concepts its scripts
+    // name, then one for each group of scripts that share a word, as many as room leaves beside
+    // the last; `loose` gains the scripts of sections too small for a submenu.
+    std::vector<Unit> TopUnits(const std::vector<Topic>& topics, std::vector<size_t>& loose) const {
+        std::vector<Unit> units = SectionUnits(topics, loose);
+        std::vector<const Topic*> groups;
         for (const Topic& topic : topics) {
-            Note(topic);
-            inRuns.push_back(&topic);
+            if (topic.concept < 0)
+                groups.push_back(&topic);
         }
-        if (topics.size() > most && top) {
-            std::vector<const Topic*> large;
-            for (const Topic* topic : inRuns) {
-                if (topic->members.size() >= kOwnSubmenu)
-                    large.push_back(topic);
-            }
-            if (large.size() < most) {
-                for (const Topic* topic : large)
-                    menus.push_back(TopicMenu(*topic, top));
-                inRuns.erase(std::remove_if(inRuns.begin(), inRuns.end(),
-                                            [](const Topic* topic) {
-                                                return topic->members.size() >= kOwnSubmenu;
-                                            }),
-                             inRuns.end());
-                most -= large.size();
-            }
-        }
+        const size_t room = kMostTopLevel - 1;
+        const size_t left = units.size() < room ? room - units.size() : 1;
         std::vector<std::u16string> titles;
         std::vector<size_t> sizes;
-        for (const Topic* topic : inRuns) {
-            titles.push_back(topic->title);
-            sizes.push_back(topic->members.size());
+        for (const Topic* group : groups) {
+            titles.push_back(group->title);
+            sizes.push_back(group->members.size());
         }
-        for (const TitleRun& run : TopicRuns(titles, sizes, kMostScripts, most)) {
-            const std::vector<const Topic*> runTopics(
-                inRuns.begin() + static_cast<std::ptrdiff_t>(run.first),
-                inRuns.begin() + static_cast<std::ptrdiff_t>(run.end));
-            menus.push_back(runTopics.size() == 1 ? TopicMenu(*runTopics[0], top)
-                                                  : RunMenu(runTopics, RunTitle(titles, run), top));
+        for (const TitleRun& run : TopicRuns(titles, sizes, kMostScripts, left)) {
+            units.emplace_back(groups.begin() + static_cast<std::ptrdiff_t>(run.first),
+                               groups.begin() + static_cast<std::ptrdiff_t>(run.end));
         }
-        SortMenus(menus);
-        return menus;
+        std::sort(loose.begin(), loose.end());
+        return units;
     }
 
-    PlannedMenu TopicMenu(const Topic& topic, bool top) {
-        if (topic.members.size() > kMostScripts && top)
-            return SplitMenu(topic);
+    // A unit for each section whose scripts are kFewestShared at least; a section of fewer joins
+    // its kin's unit (MusicVocabulary.h), else the scripts that share nothing.
+    static std::vector<Unit> SectionUnits(const std::vector<Topic>& topics,
+                                          std::vector<size_t>& loose) {
+        std::vector<const Topic*> concepts;
+        for (const Topic& topic : topics) {
+            if (topic.concept >= 0)
+                concepts.push_back(&topic);
+        }
+        std::sort(concepts.begin(), concepts.end(), ConceptBefore);
+        std::map<int, Unit> sections;
+        for (const Topic* topic : concepts)
+            sections[ConceptSection(topic->concept)].push_back(topic);
+        std::map<int, Unit> units;
+        for (const auto& section : sections) {
+            if (ScriptsOf(section.second) >= kFewestShared)
+                units[section.first] = section.second;
+        }
+        for (const auto& section : sections) {
+            if (ScriptsOf(section.second) >= kFewestShared)
+                continue;
+            const auto kin = units.find(KinSection(section.first));
+            if (kin != units.end()) {
+                kin->second.insert(kin->second.end(), section.second.begin(), section.second.end());
+                continue;
+            }
+            for (const Topic* topic : section.second)
+                loose.insert(loose.end(), topic->members.begin(), topic->members.end());
+        }
+        std::vector<Unit> result;
+        for (auto& unit : units)
+            result.push_back(std::move(unit.second));
+        return result;
+    }
+
+    // `depth`: 1 for a submenu of the top level.
+    PlannedMenu TopicMenu(const Topic& topic, size_t depth) {
+        if (topic.members.size() > kMostScripts && depth < kDeepestLevel)
+            return SplitMenu(topic, depth);
         PlannedMenu menu = List(topic.title, topic.members);
         menu.kind = PlannedMenu::Kind::Topic;
         menu.topics = {topic.key};
         return menu;
     }
 
-    // One level down, by what the topic's scripts share next.
-    PlannedMenu SplitMenu(const Topic& topic) {
+    // One level down, by what the topic's scripts name or share next.
+    PlannedMenu SplitMenu(const Topic& topic, size_t depth) {
         PlannedMenu menu;
         menu.title = topic.title;
         menu.topics = {topic.key};
         const LevelTopics level = ChooseTopics(index_, topic.members, {topic.key});
-        menu.submenus = Groups(level.topics, kMostTopLevel, false);
-        std::vector<size_t> loose = level.loose;
-        Sort(loose);
-        if (loose.size() <= kMostScripts) {
-            menu.scripts = loose;
-        } else {
-            for (PlannedMenu& part : Alphabetical(loose))
-                menu.submenus.push_back(std::move(part));
-            SortMenus(menu.submenus);
+        for (const Topic& inner : level.topics)
+            Note(inner);
+        std::vector<std::u16string> titles;
+        std::vector<size_t> sizes;
+        for (const Topic& inner : level.topics) {
+            titles.push_back(inner.title);
+            sizes.push_back(inner.members.size());
         }
+        for (const TitleRun& run : TopicRuns(titles, sizes, kMostScripts, kMostTopLevel)) {
+            Unit unit;
+            for (size_t index = run.first; index < run.end; ++index)
+                unit.push_back(&level.topics[index]);
+            menu.submenus.push_back(unit.size() == 1
+                                        ? TopicMenu(*unit[0], depth + 1)
+                                        : RunMenu(unit, RunTitle(titles, run), depth + 1));
+        }
+        SortMenus(menu.submenus);
+        menu.scripts = level.loose;
+        Sort(menu.scripts);
         return menu;
     }
 
-    PlannedMenu RunMenu(const std::vector<const Topic*>& topics, const std::u16string& title,
-                        bool top) {
+    PlannedMenu RunMenu(const Unit& topics, const std::u16string& title, size_t depth) {
         std::vector<KeyId> keys;
         std::vector<size_t> scripts;
         for (const Topic* topic : topics) {
@@ -127,75 +214,33 @@ private:
             scripts.insert(scripts.end(), topic->members.begin(), topic->members.end());
         }
         PlannedMenu menu;
-        if (scripts.size() <= kMostScripts || !top) {
+        const bool divided = scripts.size() > kMostScripts || topics.size() > kMostNamedConcepts;
+        if (!divided || depth >= kDeepestLevel) {
             menu = List(title, scripts);
         } else {
             menu.title = title;
-            for (const Topic* topic : topics)
-                menu.submenus.push_back(TopicMenu(*topic, false));
+            for (const Topic* topic : topics) {
+                if (topic->members.size() >= kFewestShared)
+                    menu.submenus.push_back(TopicMenu(*topic, depth + 1));
+                else
+                    menu.scripts.insert(menu.scripts.end(), topic->members.begin(),
+                                        topic->members.end());
+            }
             SortMenus(menu.submenus);
+            Sort(menu.scripts);
         }
         menu.kind = PlannedMenu::Kind::Run;
         menu.topics = std::move(keys);
         return menu;
     }
 
-    // The scripts themselves when they are few enough, else in alphabetical parts.
-    PlannedMenu List(const std::u16string& title, std::vector<size_t> scripts) {
+    // One list, however long: no level below holds it.
+    PlannedMenu List(const std::u16string& title, std::vector<size_t> scripts) const {
         PlannedMenu menu;
         menu.title = title;
         Sort(scripts);
-        if (scripts.size() <= kMostScripts)
-            menu.scripts = std::move(scripts);
-        else
-            menu.submenus = Alphabetical(scripts);
+        menu.scripts = std::move(scripts);
         return menu;
-    }
-
-    // `scripts` in order, into parts of at most kMostScripts, as even as may be.
-    std::vector<PlannedMenu> Alphabetical(const std::vector<size_t>& scripts) const {
-        const size_t parts = (scripts.size() + kMostScripts - 1) / kMostScripts;
-        const size_t shared = SharedLeadingWords(scripts);
-        std::vector<PlannedMenu> menus;
-        for (size_t part = 0; part < parts; ++part) {
-            const size_t first = scripts.size() * part / parts;
-            const size_t end = scripts.size() * (part + 1) / parts;
-            PlannedMenu menu;
-            menu.kind = PlannedMenu::Kind::Alphabetical;
-            menu.scripts.assign(scripts.begin() + static_cast<std::ptrdiff_t>(first),
-                                scripts.begin() + static_cast<std::ptrdiff_t>(end));
-            const std::u16string from = Label(scripts[first], shared);
-            const std::u16string to = Label(scripts[end - 1], shared);
-            menu.title = WordFolding::Folded(from) == WordFolding::Folded(to)
-                             ? from
-                             : from + u" \u2013 " + to;
-            menus.push_back(std::move(menu));
-        }
-        return menus;
-    }
-
-    // How many leading words all the scripts share, so that a part's title tells them apart.
-    // Compared as the scripts are ordered, folded, so that the parts' titles come in order too.
-    size_t SharedLeadingWords(const std::vector<size_t>& scripts) const {
-        const std::vector<ScriptWord>& first = index_.Script(scripts.front()).words.words;
-        size_t shared = first.size();
-        for (const size_t script : scripts) {
-            const std::vector<ScriptWord>& words = index_.Script(script).words.words;
-            size_t same = 0;
-            while (same < shared && same < words.size() && words[same].folded == first[same].folded)
-                ++same;
-            shared = same;
-        }
-        return shared;
-    }
-
-    // The script's first word after the shared ones, capitalised; "#" for a text without one.
-    std::u16string Label(size_t script, size_t shared) const {
-        const ScriptWords& words = index_.Script(script).words;
-        if (shared >= words.words.size())
-            return u"#";
-        const ScriptWord& word = words.words[shared];
-        return WordFolding::Capitalised(words.shown.substr(word.begin, word.end - word.begin));
     }
 
     const ScriptIndex& index_;
@@ -209,12 +254,18 @@ ProposalPlan PlanProposal(const ScriptIndex& index, const std::u16string& shared
 }
 
 bool ScriptBefore(const ScriptIndex& index, size_t a, size_t b) {
-    const std::u16string& keyA = index.Script(a).orderKey;
-    const std::u16string& keyB = index.Script(b).orderKey;
+    const IndexedScript& scriptA = index.Script(a);
+    const IndexedScript& scriptB = index.Script(b);
+    if (scriptA.runKey != scriptB.runKey)
+        return scriptA.runKey < scriptB.runKey;
+    if (scriptA.run == scriptB.run)
+        return a < b;
+    const std::u16string& keyA = scriptA.orderKey;
+    const std::u16string& keyB = scriptB.orderKey;
     if (keyA != keyB)
         return keyA < keyB;
-    const std::u16string& shownA = index.Script(a).words.shown;
-    const std::u16string& shownB = index.Script(b).words.shown;
+    const std::u16string& shownA = scriptA.words.shown;
+    const std::u16string& shownB = scriptB.words.shown;
     if (shownA != shownB)
         return TitleBefore(shownA, shownB);
     if (index.Text(a) != index.Text(b))

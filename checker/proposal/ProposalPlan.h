@@ -1,27 +1,30 @@
 // Where a proposed layout puts each script.
 //
-// The top level holds a submenu for each topic the scripts share (TopicChoice), and last one
-// for the scripts that share nothing. Beyond fourteen topics, neighbouring topics share a
-// submenu (TopicRuns), all but those of thirteen scripts or more, which keep their own. A
-// submenu of more than 25 scripts is split one level down: a topic's by what its scripts share
-// next, the scripts that share nothing more staying in it after its submenus; a run's into one
-// submenu per topic. A list that nothing can split further (the scripts that share nothing, or
-// too many left in a split submenu) goes into submenus of up to 25 scripts each, in the order of
-// their texts, titled by the words where they begin and end.
+// The top level holds a submenu for each section of notation whose concepts the scripts name
+// (TopicChoice, MusicVocabulary.h), named for the concepts it holds ("Slurs & Ties"), or for the
+// section when they are more than kMostNamedConcepts; then one for each group of scripts that
+// share a word, neighbouring groups sharing one (TopicRuns) where there is no room for each;
+// last, one for the scripts that share nothing. A section of fewer than kFewestShared scripts
+// joins the submenu of its kin, else the scripts that share nothing. Each submenu stands for
+// itself: a script added or taken away changes its own submenu, and at most the one its section
+// joins or leaves.
+//
+// A top-level submenu of more than kMostScripts scripts, or of more concepts than its title can
+// name, is divided one level down: a section's into a submenu for each of its concepts of
+// kFewestShared scripts or more, the scripts of the smaller ones staying in it after its
+// submenus; a concept's or a group's by what its scripts name or share next, the scripts that
+// share nothing more staying in it. That is the
+// deepest level (kDeepestLevel): a list there, and the last submenu, stay whole however long.
 #pragma once
 
+#include "ProposalRules.h"
 #include "ScriptIndex.h"
 
 #include <string>
 #include <vector>
 
-const size_t kMostScripts = 25;
-const size_t kMostTopLevel = 15;
-// A topic of so many scripts keeps a submenu of its own however many topics there are.
-const size_t kOwnSubmenu = 13;
-
 struct PlannedMenu {
-    enum class Kind { Topic, Run, Alphabetical, SharedNothing };
+    enum class Kind { Topic, Run, SharedNothing };
 
     Kind kind = Kind::Topic;
     // As the menu shows it: without markers.
@@ -30,7 +33,7 @@ struct PlannedMenu {
     std::vector<KeyId> topics;
     // By title.
     std::vector<PlannedMenu> submenus;
-    // Its own scripts, by text.
+    // Its own scripts, in menu order (ScriptBefore).
     std::vector<size_t> scripts;
 };
 
@@ -44,5 +47,7 @@ struct ProposalPlan {
 
 ProposalPlan PlanProposal(const ScriptIndex& index, const std::u16string& sharedNothingTitle);
 
-// Orders scripts as the menus list them (MenuOrder.h).
+// Orders scripts as the menus list them (MenuOrder.h): by their words, numbers by value; the
+// consecutive items of one script (ScriptFamilies.h) together where the first of them stands,
+// in the menu's order.
 bool ScriptBefore(const ScriptIndex& index, size_t a, size_t b);

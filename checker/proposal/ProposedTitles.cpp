@@ -2,8 +2,9 @@
 
 #include "AccessKeys.h"
 #include "BareSearchText.h"
+#include "MusicVocabulary.h"
 #include "ScriptWords.h"
-#include "TopicTitle.h"
+#include "WrittenTitles.h"
 #include "WordFolding.h"
 #include "WordKeys.h"
 
@@ -11,17 +12,16 @@
 
 namespace {
 
-// The titles of the menus that hold `script`, outermost first; false when none does.
-bool MenusHolding(const std::vector<PlannedMenu>& menus, size_t script,
-                  std::vector<const PlannedMenu*>& path) {
+// For each script, the menus that hold it, outermost first: one walk of the plan.
+void CollectPaths(const std::vector<PlannedMenu>& menus, std::vector<const PlannedMenu*>& path,
+                  std::vector<std::vector<const PlannedMenu*>>& paths) {
     for (const PlannedMenu& menu : menus) {
         path.push_back(&menu);
-        if (std::find(menu.scripts.begin(), menu.scripts.end(), script) != menu.scripts.end() ||
-            MenusHolding(menu.submenus, script, path))
-            return true;
+        CollectPaths(menu.submenus, path, paths);
+        for (const size_t script : menu.scripts)
+            paths[script] = path;
         path.pop_back();
     }
-    return false;
 }
 
 // `shown` as a layout line writes it, without an access key.
@@ -34,18 +34,25 @@ void AddTitle(std::vector<std::u16string>& titles, const std::u16string& shown) 
     titles.push_back(title);
 }
 
-void AddForms(std::vector<std::u16string>& titles, const ScriptIndex& index, KeyId key,
-              KeyHolders& holders) {
-    for (const std::u16string& title : WrittenTitles(index, key, holders.Of(key)))
-        AddTitle(titles, title);
+// The forms of a key: a concept's title in each language, the one its topic was titled in
+// first; a word's or phrase's as the scripts write it.
+std::vector<std::u16string> Forms(const ScriptIndex& index, KeyId key, KeyHolders& holders) {
+    const int concept = index.ConceptOf(key);
+    if (concept < 0)
+        return WrittenTitles(index, key, holders.Of(key));
+    std::vector<std::u16string> forms;
+    for (const TitleLanguage language :
+         {TitleLanguage::English, TitleLanguage::Spanish, TitleLanguage::German})
+        forms.push_back(ConceptTitle(concept, language));
+    return forms;
 }
 
 // How many scripts hold each key: the rule's order among nouns, and among verbs.
 std::vector<KeyId> MostSharedFirst(const ScriptIndex& index, std::vector<KeyId> keys,
-                                   KeyHolders& holders) {
+                                   KeyTitles& keyTitles) {
     std::vector<size_t> support;
     for (const KeyId key : keys)
-        support.push_back(holders.Of(key).size());
+        support.push_back(keyTitles.Holders(key));
     std::vector<size_t> order(keys.size());
     for (size_t position = 0; position < order.size(); ++position)
         order[position] = position;
@@ -60,12 +67,33 @@ std::vector<KeyId> MostSharedFirst(const ScriptIndex& index, std::vector<KeyId> 
     return sorted;
 }
 
-// The titles for `script` of `index`, planned as `plan`.
+} // namespace
+
+KeyTitles::KeyTitles(const ScriptIndex& index) : index_(index), holders_(index) {}
+
+const std::vector<std::u16string>& KeyTitles::Of(KeyId key) {
+    const auto known = titles_.find(key);
+    if (known != titles_.end())
+        return known->second;
+    return titles_[key] = Forms(index_, key, holders_);
+}
+
+size_t KeyTitles::Holders(KeyId key) {
+    return holders_.Of(key).size();
+}
+
+namespace {
+
+void AddForms(std::vector<std::u16string>& titles, KeyId key, KeyTitles& keyTitles) {
+    for (const std::u16string& title : keyTitles.Of(key))
+        AddTitle(titles, title);
+}
+
+// The titles for `script` of `index`, planned as `plan`, which holds it in the menus `path`.
 std::vector<std::u16string> TitlesFor(const ScriptIndex& index, const ProposalPlan& plan,
-                                      size_t script, KeyHolders& holders) {
+                                      size_t script, const std::vector<const PlannedMenu*>& path,
+                                      KeyTitles& keyTitles) {
     std::vector<std::u16string> titles;
-    std::vector<const PlannedMenu*> path;
-    MenusHolding(plan.menus, script, path);
     for (auto menu = path.rbegin(); menu != path.rend(); ++menu) {
         const PlannedMenu::Kind kind = (*menu)->kind;
         if (kind == PlannedMenu::Kind::Topic || kind == PlannedMenu::Kind::Run)
@@ -73,14 +101,16 @@ std::vector<std::u16string> TitlesFor(const ScriptIndex& index, const ProposalPl
     }
     const std::vector<KeyId>& topics = plan.topics[script];
     for (auto topic = topics.rbegin(); topic != topics.rend(); ++topic)
-        AddForms(titles, index, *topic, holders);
+        AddForms(titles, *topic, keyTitles);
     const IndexedScript& indexed = index.Script(script);
+    for (const KeyId key : indexed.concepts)
+        AddForms(titles, key, keyTitles);
     for (const KeyId key : indexed.categories)
-        AddForms(titles, index, key, holders);
-    for (const KeyId key : MostSharedFirst(index, indexed.nouns, holders))
-        AddForms(titles, index, key, holders);
-    for (const KeyId key : MostSharedFirst(index, indexed.verbs, holders))
-        AddForms(titles, index, key, holders);
+        AddForms(titles, key, keyTitles);
+    for (const KeyId key : MostSharedFirst(index, indexed.nouns, keyTitles))
+        AddForms(titles, key, keyTitles);
+    for (const KeyId key : MostSharedFirst(index, indexed.verbs, keyTitles))
+        AddForms(titles, key, keyTitles);
     return titles;
 }
 
@@ -113,7 +143,10 @@ const std::vector<size_t>& KeyHolders::Of(KeyId key) {
 }
 
 ProposedTitles::ProposedTitles(const std::vector<std::u16string>& scripts)
-    : scripts_(scripts), index_(scripts), plan_(PlanProposal(index_, u"")), holders_(index_) {
+    : scripts_(scripts), index_(scripts), plan_(PlanProposal(index_, u"")), titles_(index_),
+      paths_(scripts.size()) {
+    std::vector<const PlannedMenu*> path;
+    CollectPaths(plan_.menus, path, paths_);
     for (size_t script = 0; script < scripts.size(); ++script)
         positions_.emplace(scripts[script], script);
 }
@@ -121,12 +154,11 @@ ProposedTitles::ProposedTitles(const std::vector<std::u16string>& scripts)
 std::vector<std::u16string> ProposedTitles::For(const std::u16string& script) const {
     const auto found = positions_.find(script);
     if (found != positions_.end())
-        return TitlesFor(index_, plan_, found->second, holders_);
+        return TitlesFor(index_, plan_, found->second, paths_[found->second], titles_);
     std::vector<std::u16string> scripts = scripts_;
     scripts.push_back(script);
-    const ScriptIndex index(scripts);
-    KeyHolders holders(index);
-    return TitlesFor(index, PlanProposal(index, u""), scripts.size() - 1, holders);
+    const ProposedTitles withIt(scripts);
+    return withIt.For(script);
 }
 
 bool SameTitle(const std::u16string& a, const std::u16string& b) {

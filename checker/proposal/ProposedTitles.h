@@ -3,10 +3,12 @@
 // can take the first that one of the layout's submenus bears (SameTitle):
 //   1. the submenus that a proposal for all the scripts puts the script in, innermost first
 //      (a run's title too: "Tempo – Tuplets");
-//   2. the topics it was grouped under there, innermost first, in every form the scripts write
-//      them ("Staves", then "Staff");
-//   3. what else it could be grouped under, in the order the rule tries it: the categories its
-//      text holds, its nouns, then its verbs, the most shared first.
+//   2. the topics it was grouped under there, innermost first: a concept's title in each
+//      language ("Slurs", "Ligaduras", "Bögen"), a word in every form the scripts write it
+//      ("Staves", then "Staff");
+//   3. what else it could be grouped under, in the order the rule tries it: the concepts its
+//      text names (in each language), the categories it holds, its nouns, then its verbs, the
+//      most shared first.
 // A script that shares nothing with the others gets its own nouns and verbs alone, which a
 // submenu of the layout may still bear.
 #pragma once
@@ -33,6 +35,27 @@ private:
     std::unordered_map<KeyId, std::vector<size_t>> byKey_;
 };
 
+// The titles that each key of an index gives, each found once, the first time it is asked for:
+// a layout's update asks for the titles of many scripts, which share their keys.
+class KeyTitles {
+public:
+    explicit KeyTitles(const ScriptIndex& index);
+    KeyTitles(const KeyTitles&) = delete;
+    KeyTitles& operator=(const KeyTitles&) = delete;
+    const std::vector<std::u16string>& Of(KeyId key);
+    // How many scripts hold the key.
+    size_t Holders(KeyId key);
+
+private:
+    const ScriptIndex& index_;
+    KeyHolders holders_;
+    std::unordered_map<KeyId, std::vector<std::u16string>> titles_;
+};
+
+// Made once for all the scripts, it gives each script's titles without looking at the others
+// again: the menus that hold each script are found in one walk of the plan, and each key's
+// titles once, so that the titles of every script of a collection take about as long as its
+// proposal.
 class ProposedTitles {
 public:
     // `scripts`: every script of the menu, the new ones too, as ProposeLayout takes them.
@@ -44,15 +67,18 @@ public:
     // repeated (as SameTitle compares them). A text that is not among the scripts is placed as
     // if it were.
     std::vector<std::u16string> For(const std::u16string& script) const;
+    // The scripts as the proposal reads them, by their place among `scripts`, for the order in
+    // which it lists them (ScriptBefore).
+    const ScriptIndex& Index() const { return index_; }
 
 private:
     std::vector<std::u16string> scripts_;
     ScriptIndex index_;
     ProposalPlan plan_;
     std::unordered_map<std::u16string, size_t> positions_;
-    // Filled as For asks for keys of the scripts' own index: a layout's update asks for the
-    // titles of many scripts, which share their keys.
-    mutable KeyHolders holders_;
+    mutable KeyTitles titles_;
+    // For each script, the menus of the plan that hold it, outermost first.
+    std::vector<std::vector<const PlannedMenu*>> paths_;
 };
 
 // Whether two submenu titles, as layout lines write them, are the same to a user: compared as

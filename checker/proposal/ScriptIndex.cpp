@@ -1,6 +1,7 @@
 #include "ScriptIndex.h"
 
 #include "MenuOrder.h"
+#include "ScriptFamilies.h"
 #include "WordFolding.h"
 #include "WordKeys.h"
 
@@ -48,8 +49,11 @@ ScriptIndex::ScriptIndex(const std::vector<std::u16string>& texts) : texts_(text
         read.push_back(ReadScriptWords(text));
     ReadKeys(read);
     LearnCategories();
-    for (IndexedScript& script : scripts_)
+    for (IndexedScript& script : scripts_) {
         FindCategories(script);
+        FindConcepts(script);
+    }
+    FindFamilies();
 }
 
 KeyId ScriptIndex::Intern(const std::vector<KeyId>& words) {
@@ -72,6 +76,8 @@ KeyId ScriptIndex::Key(const std::u16string& text, const std::vector<KeyId>& wor
     keyWords_.push_back(words.empty() ? std::vector<KeyId>{key} : words);
     verbs_.push_back(verb);
     categories_.push_back(false);
+    concepts_.push_back(-1);
+    conceptWords_.emplace_back();
     return key;
 }
 
@@ -154,4 +160,48 @@ bool ScriptIndex::Find(size_t scriptIndex, KeyId key, size_t& firstWord, size_t&
         }
     }
     return false;
+}
+
+void ScriptIndex::FindConcepts(IndexedScript& script) {
+    for (const ConceptMatch& match : ConceptsIn(script.words)) {
+        // No text holds "\x01": the concepts' keys meet no word's.
+        const std::u16string text = u"\x01" + ConceptTitle(match.concept, TitleLanguage::English);
+        const KeyId key = Key(text, {}, false);
+        concepts_[key] = match.concept;
+        for (size_t word = match.firstWord; word < match.endWord; ++word) {
+            if (script.wordKeys[word] >= 0)
+                AddOnce(conceptWords_[key], script.wordKeys[word]);
+        }
+        script.concepts.push_back(key);
+        script.conceptLanguages.push_back(match.language);
+        script.conceptInCategory.push_back(match.firstWord < script.words.categoryWords);
+    }
+}
+
+void ScriptIndex::FindFamilies() {
+    std::vector<FamilyText> texts;
+    for (const IndexedScript& script : scripts_) {
+        FamilyText text;
+        text.categoryWords = script.words.categoryWords;
+        for (size_t word = 0; word < script.words.words.size(); ++word) {
+            const KeyId key = script.wordKeys[word];
+            text.words.push_back(
+                FamilyWord{key >= 0 ? keyTexts_[key] : script.words.words[word].folded,
+                           script.words.words[word].role == WordRole::Noun});
+        }
+        texts.push_back(std::move(text));
+    }
+    const ScriptFamilies families = ::FindFamilies(texts);
+    for (size_t script = 0; script < scripts_.size(); ++script) {
+        scripts_[script].family = families.family[script];
+        scripts_[script].pairFamily = families.pair[script];
+        scripts_[script].run = families.run[script];
+    }
+    for (IndexedScript& script : scripts_) {
+        std::u16string& key = scripts_[script.run].runKey;
+        if (key.empty() || script.orderKey < key)
+            key = script.orderKey;
+    }
+    for (IndexedScript& script : scripts_)
+        script.runKey = scripts_[script.run].runKey;
 }

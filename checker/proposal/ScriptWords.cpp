@@ -1,6 +1,7 @@
 #include "ScriptWords.h"
 
 #include "BareSearchText.h"
+#include "ProposalRules.h"
 #include "WordFolding.h"
 
 namespace {
@@ -13,6 +14,12 @@ bool IsApostrophe(char16_t unit) {
     return unit == u'\'' || unit == 0x2019;
 }
 
+// "PDFs", "URLs": capitals and a plural "s" that ends the word are one word.
+bool IsCapitalsPlural(const std::u16string& text, size_t position) {
+    return text[position + 1] == u's' &&
+           (position + 2 == text.size() || !IsWordUnit(text[position + 2]));
+}
+
 // A capital after a small letter, or the last capital of a run before a small letter
 // ("MIDIChannel"), begins a word.
 bool BeginsCamelCaseWord(const std::u16string& text, size_t position) {
@@ -22,10 +29,35 @@ bool BeginsCamelCaseWord(const std::u16string& text, size_t position) {
         return false;
     if (IsLowerUnit(previous))
         return true;
-    return IsUpperUnit(previous) && position + 1 < text.size() && IsLowerUnit(text[position + 1]);
+    return IsUpperUnit(previous) && position + 1 < text.size() && IsLowerUnit(text[position + 1]) &&
+           !IsCapitalsPlural(text, position);
+}
+
+// Names of products and formats that are written in mixed case but are one word each.
+const char16_t* const kWholeNames[] = {
+    u"MuseScore", u"MusicXML", u"SMuFL",     u"SmartShape", u"FinaleScript",
+    u"JetStream", u"LilyPond", u"MakeMusic", u"TGTools",
+};
+
+// The end of a whole name, or of its plural, that begins the word at `begin`; 0 for none.
+size_t WholeNameEnd(const std::u16string& text, size_t begin) {
+    for (const char16_t* name : kWholeNames) {
+        const size_t length = std::char_traits<char16_t>::length(name);
+        if (text.size() - begin < length ||
+            WordFolding::Lower(text.substr(begin, length)) != WordFolding::Lower(name))
+            continue;
+        const size_t end = begin + length;
+        if (end == text.size() || !WordFolding::IsLowerUnit(text[end]))
+            return end;
+        if (text[end] == u's' && (end + 1 == text.size() || !IsWordUnit(text[end + 1])))
+            return end + 1;
+    }
+    return 0;
 }
 
 size_t WordEnd(const std::u16string& text, size_t begin) {
+    if (const size_t whole = WholeNameEnd(text, begin))
+        return whole;
     size_t end = begin + 1;
     while (end < text.size()) {
         if (IsWordUnit(text[end]) && !BeginsCamelCaseWord(text, end)) {
@@ -70,7 +102,7 @@ size_t CategoryWords(const ScriptWords& script) {
         noun = noun || script.words[count].role == WordRole::Noun;
         ++count;
     }
-    return count <= 3 && noun ? count : 0;
+    return count <= kLongestCategory && noun ? count : 0;
 }
 
 } // namespace

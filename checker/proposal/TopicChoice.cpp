@@ -1,7 +1,7 @@
 #include "TopicChoice.h"
 
 #include "MenuOrder.h"
-#include "TopicTitle.h"
+#include "WrittenTitles.h"
 #include "WordFolding.h"
 
 #include <algorithm>
@@ -10,14 +10,17 @@
 
 namespace {
 
-class Level {
+class TopicChooser {
 public:
-    Level(const ScriptIndex& index, const std::vector<size_t>& items,
-          const std::vector<KeyId>& excluded)
+    TopicChooser(const ScriptIndex& index, const std::vector<size_t>& items,
+                 const std::vector<KeyId>& excluded)
         : index_(index), items_(items), excluded_(index.KeyCount(), false),
-          support_(index.KeyCount(), 0), assigned_(items.size(), -1) {
+          support_(index.KeyCount(), 0), assigned_(items.size(), -1),
+          everyConcept_(excluded.empty()) {
         for (const KeyId key : excluded) {
             for (const KeyId word : index.KeyWords(key))
+                excluded_[word] = true;
+            for (const KeyId word : index.ConceptWords(key))
                 excluded_[word] = true;
             excluded_[key] = true;
         }
@@ -27,7 +30,8 @@ public:
         CountSupport();
         OrderCandidates();
         Assign();
-        Rescue();
+        JoinLooseScripts();
+        KeepFamiliesTogether();
         MergePhrases();
         return Result();
     }
@@ -50,7 +54,7 @@ private:
     // Every key a script can be grouped under here.
     std::vector<KeyId> Keys(size_t position) const {
         const IndexedScript& script = ScriptAt(position);
-        return Allowed({&script.categories, &script.nouns, &script.verbs});
+        return Allowed({&script.concepts, &script.categories, &script.nouns, &script.verbs});
     }
 
     void CountSupport() {
@@ -74,15 +78,28 @@ private:
         return ordered;
     }
 
-    // A script's choices, best first: its categories in the order of its text, then its nouns
-    // and then its verbs, each the most shared first.
+    // A script's choices, best first: the concepts it names and its categories, each in the
+    // order of its text, then its nouns and then its verbs, each the most shared first.
     void OrderCandidates() {
         candidates_.resize(items_.size());
         for (size_t position = 0; position < items_.size(); ++position) {
             const IndexedScript& script = ScriptAt(position);
             std::vector<KeyId>& choices = candidates_[position];
+            // The concepts its own category names, then that category, then the concepts the
+            // rest of its text names: the category says what the script is about.
+            for (const bool inCategory : {true, false}) {
+                for (size_t concept = 0; concept < script.concepts.size(); ++concept) {
+                    const KeyId key = script.concepts[concept];
+                    if (!excluded_[key] && script.conceptInCategory[concept] == inCategory)
+                        choices.push_back(key);
+                }
+                if (inCategory && script.words.categoryWords > 0 && !script.categories.empty() &&
+                    !excluded_[script.categories.front()])
+                    choices.push_back(script.categories.front());
+            }
             for (const KeyId key : script.categories) {
-                if (!excluded_[key])
+                if (!excluded_[key] &&
+                    std::find(choices.begin(), choices.end(), key) == choices.end())
                     choices.push_back(key);
             }
             for (const KeyId key : BySupport(script.nouns)) {
@@ -106,8 +123,10 @@ private:
 
     void Assign() {
         std::vector<bool> viable(index_.KeyCount(), false);
-        for (size_t key = 0; key < support_.size(); ++key)
-            viable[key] = support_[key] >= static_cast<int>(kFewestShared);
+        for (size_t key = 0; key < support_.size(); ++key) {
+            const bool concept = everyConcept_ && index_.ConceptOf(static_cast<KeyId>(key)) >= 0;
+            viable[key] = concept || support_[key] >= static_cast<int>(kFewestShared);
+        }
         for (;;) {
             std::map<KeyId, size_t> sizes;
             for (size_t position = 0; position < items_.size(); ++position) {
@@ -117,7 +136,8 @@ private:
             }
             bool dissolved = false;
             for (const auto& entry : sizes) {
-                if (entry.second < kFewestShared) {
+                const bool kept = everyConcept_ && index_.ConceptOf(entry.first) >= 0;
+                if (entry.second < kFewestShared && !kept) {
                     viable[entry.first] = false;
                     dissolved = true;
                 }
@@ -128,18 +148,18 @@ private:
     }
 
     // The nouns and categories by which a script that shares nothing may join a topic.
-    std::vector<KeyId> RescueKeys(size_t position) const {
+    std::vector<KeyId> JoiningKeys(size_t position) const {
         const IndexedScript& script = ScriptAt(position);
         return Allowed({&script.categories, &script.nouns});
     }
 
-    void Rescue() {
+    void JoinLooseScripts() {
         std::map<KeyId, size_t> sizes;
         std::vector<std::vector<size_t>> postings(index_.KeyCount());
         for (size_t position = 0; position < items_.size(); ++position) {
             if (assigned_[position] >= 0)
                 ++sizes[assigned_[position]];
-            for (const KeyId key : RescueKeys(position))
+            for (const KeyId key : JoiningKeys(position))
                 postings[key].push_back(position);
         }
         const std::vector<KeyId> before = assigned_;
@@ -148,7 +168,7 @@ private:
             if (before[position] >= 0)
                 continue;
             std::map<KeyId, size_t> shares;
-            for (const KeyId key : RescueKeys(position)) {
+            for (const KeyId key : JoiningKeys(position)) {
                 for (const size_t other : postings[key]) {
                     if (before[other] >= 0 && stamp[other] != position) {
                         stamp[other] = position;
@@ -168,7 +188,7 @@ private:
         for (const auto& entry : shares) {
             const size_t share = entry.second;
             const size_t size = sizes.at(entry.first);
-            if (share < 2 || 3 * share < size)
+            if (share < kFewestSharingToJoin || kJoinedPartOneIn * share < size)
                 continue;
             // The larger part of its topic first, then the more scripts, then the key's text: the
             // keys' numbers follow the order of the texts, which must not decide.
@@ -184,6 +204,41 @@ private:
             }
         }
         return best;
+    }
+
+    // Each family where most of its scripts at this level went; where as many went two ways,
+    // where its first script went; a topic before none. Below the top level, where the items of
+    // one script are together already, they may part by what they act on, a dialog and its
+    // "Repeat" and opposites not.
+    size_t FamilyOf(size_t position) const {
+        const IndexedScript& script = ScriptAt(position);
+        return everyConcept_ ? script.family : script.pairFamily;
+    }
+
+    void KeepFamiliesTogether() {
+        std::map<size_t, std::map<KeyId, size_t>> votes;
+        std::map<size_t, KeyId> firsts;
+        for (size_t position = 0; position < items_.size(); ++position) {
+            const size_t family = FamilyOf(position);
+            if (assigned_[position] >= 0)
+                ++votes[family][assigned_[position]];
+            firsts.emplace(family, assigned_[position]);
+        }
+        for (size_t position = 0; position < items_.size(); ++position) {
+            const size_t family = FamilyOf(position);
+            const auto found = votes.find(family);
+            if (found == votes.end())
+                continue;
+            KeyId best = firsts[family];
+            size_t most = best >= 0 ? found->second[best] : 0;
+            for (const auto& vote : found->second) {
+                if (vote.second > most) {
+                    best = vote.first;
+                    most = vote.second;
+                }
+            }
+            assigned_[position] = best;
+        }
     }
 
     void MergePhrases() {
@@ -225,12 +280,18 @@ private:
             topic.members.push_back(items_[position]);
         }
         for (auto& entry : topics) {
-            const std::vector<std::u16string> titles =
-                WrittenTitles(index_, entry.first, entry.second.members);
-            entry.second.title = titles.empty()
-                                     ? WordFolding::Capitalised(index_.KeyText(entry.first))
-                                     : titles.front();
-            level.topics.push_back(std::move(entry.second));
+            Topic& topic = entry.second;
+            topic.concept = index_.ConceptOf(entry.first);
+            if (topic.concept >= 0) {
+                topic.language = LanguageOf(topic);
+                topic.title = ConceptTitle(topic.concept, topic.language);
+            } else {
+                const std::vector<std::u16string> titles =
+                    WrittenTitles(index_, entry.first, topic.members);
+                topic.title = titles.empty() ? WordFolding::Capitalised(index_.KeyText(entry.first))
+                                             : titles.front();
+            }
+            level.topics.push_back(std::move(topic));
         }
         std::sort(level.topics.begin(), level.topics.end(), [this](const Topic& a, const Topic& b) {
             if (a.title != b.title)
@@ -240,17 +301,38 @@ private:
         return level;
     }
 
+    // The language in which most of the topic's scripts write its concept, English where as
+    // many write two.
+    TitleLanguage LanguageOf(const Topic& topic) const {
+        size_t counts[3] = {0, 0, 0};
+        for (const size_t script : topic.members) {
+            const IndexedScript& indexed = index_.Script(script);
+            for (size_t concept = 0; concept < indexed.concepts.size(); ++concept) {
+                if (indexed.concepts[concept] == topic.key)
+                    ++counts[static_cast<int>(indexed.conceptLanguages[concept])];
+            }
+        }
+        int best = 0;
+        for (int language = 1; language < 3; ++language) {
+            if (counts[language] > counts[best])
+                best = language;
+        }
+        return static_cast<TitleLanguage>(best);
+    }
+
     const ScriptIndex& index_;
     const std::vector<size_t>& items_;
     std::vector<bool> excluded_;
     std::vector<int> support_;
     std::vector<std::vector<KeyId>> candidates_;
     std::vector<KeyId> assigned_;
+    // At the top level every concept names a topic, however few its scripts.
+    const bool everyConcept_;
 };
 
 } // namespace
 
 LevelTopics ChooseTopics(const ScriptIndex& index, const std::vector<size_t>& items,
                          const std::vector<KeyId>& excluded) {
-    return Level(index, items, excluded).Topics();
+    return TopicChooser(index, items, excluded).Topics();
 }

@@ -91,16 +91,17 @@ std::vector<TitleRun> TopicRuns(const std::vector<std::u16string>& titles,
 }
 
 std::u16string RunTitle(const std::vector<std::u16string>& titles, const TitleRun& run) {
-    const size_t count = run.end - run.first;
-    if (count == 1)
-        return titles[run.first];
-    if (count > 3)
-        return titles[run.first] + u" \u2013 " + titles[run.end - 1];
+    return ListedTitle(
+        std::vector<std::u16string>(titles.begin() + static_cast<std::ptrdiff_t>(run.first),
+                                    titles.begin() + static_cast<std::ptrdiff_t>(run.end)));
+}
+
+std::u16string ListedTitle(const std::vector<std::u16string>& names) {
     std::u16string title;
-    for (size_t index = run.first; index < run.end; ++index) {
-        if (index > run.first)
-            title += index + 1 == run.end ? u" & " : u", ";
-        title += titles[index];
+    for (size_t index = 0; index < names.size(); ++index) {
+        if (index > 0)
+            title += index + 1 == names.size() ? u" & " : u", ";
+        title += names[index];
     }
     return title;
 }

@@ -24,6 +24,9 @@ struct TitleRun {
 std::vector<TitleRun> TopicRuns(const std::vector<std::u16string>& titles,
                                 const std::vector<size_t>& scripts, size_t fits, size_t most);
 
-// The title of a run's submenu: "Hairpins", "Slurs & Smart Shapes", "Tempo, Text & Ties", and
-// from four topics on the first and the last, "Page – Playback".
+// The title of a run's submenu: "Hairpins", "Slurs & Smart Shapes", "Tempo, Text & Ties": every
+// topic named, never a range of the alphabet.
 std::u16string RunTitle(const std::vector<std::u16string>& titles, const TitleRun& run);
+
+// "A", "A & B", "A, B & C".
+std::u16string ListedTitle(const std::vector<std::u16string>& names);

@@ -1,5 +1,7 @@
 #include "WordKeys.h"
 
+#include "ProposalRules.h"
+
 namespace {
 
 struct Irregular {
@@ -22,9 +24,6 @@ struct Ending {
 const Ending kEndings[] = {
     {u"s", u""}, {u"es", u""}, {u"ies", u"y"}, {u"n", u""}, {u"en", u""},
 };
-
-// No word of three units or fewer is taken for a plural.
-const size_t kShortestPlural = 4;
 
 bool EndsWith(const std::u16string& word, const std::u16string& ending) {
     return word.size() >= ending.size() &&

@@ -4,7 +4,7 @@
 #include "FinPIVarStringUtf16.h"
 #include "LayoutLine.h"
 #include "MenuItem.h"
-#include "MenuOrder.h"
+#include "ProposalPlan.h"
 #include "ProposedTitles.h"
 #include "ScriptLine.h"
 #include "StringIds.h"
@@ -236,13 +236,19 @@ Placer::Placer(const LayoutRecord& record, const std::vector<MenuScript>& script
     }
     std::stable_sort(blocks.begin(), blocks.end(),
                      [this](size_t a, size_t b) { return levels_[a].depth < levels_[b].depth; });
+    // A block titled by the title itself comes before one whose title lists it among others.
     const std::u16string newScripts = TitleKey(kNewScriptsTitle);
+    std::vector<std::vector<std::u16string>> keys;
     for (const size_t block : blocks) {
-        const std::vector<std::u16string> keys = TitleKeys(levels_[block].title);
-        for (const std::u16string& key : keys)
-            blocksByKey_[key].push_back(block);
-        if (reusedNewScripts_ == kNone && levels_[block].depth == 1 && keys.front() == newScripts)
+        keys.push_back(TitleKeys(levels_[block].title));
+        blocksByKey_[keys.back().front()].push_back(block);
+        if (reusedNewScripts_ == kNone && levels_[block].depth == 1 &&
+            keys.back().front() == newScripts)
             reusedNewScripts_ = block;
+    }
+    for (size_t index = 0; index < blocks.size(); ++index) {
+        for (size_t part = 1; part < keys[index].size(); ++part)
+            blocksByKey_[keys[index][part]].push_back(blocks[index]);
     }
 }
 
@@ -538,8 +544,8 @@ void Placer::OrderWithinSpots() {
         const size_t level = result_.places[order.front()].level;
         if (spot.first.first != kNone && OrderOf(level) == LineOrder::Texts) {
             std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
-                return TitleBefore(byText_.Shown(result_.places[a].script),
-                                   byText_.Shown(result_.places[b].script));
+                return ScriptBefore(titles_.Index(), result_.places[a].script,
+                                    result_.places[b].script);
             });
         }
         RivalsFirst(order, placeOf);
@@ -605,7 +611,7 @@ LineOrder Placer::OrderOf(size_t level) {
         const ItemLine& before = items_[lines[index - 1]];
         const ItemLine& after = items_[lines[index]];
         // A longer text before one it begins is in order: its line must come first.
-        if (TitleBefore(after.shown, before.shown) &&
+        if (ScriptBefore(titles_.Index(), after.meant, before.meant) &&
             before.shown.compare(0, after.shown.size(), after.shown) != 0)
             texts = false;
         if (after.meant < before.meant)
@@ -625,7 +631,7 @@ size_t Placer::Preferred(size_t level, size_t script) {
     const std::vector<size_t>& lines = levelItems_[level];
     const auto next = std::partition_point(lines.begin(), lines.end(), [&](size_t index) {
         const ItemLine& line = items_[index];
-        return order == LineOrder::Texts ? !TitleBefore(byText_.Shown(script), line.shown)
+        return order == LineOrder::Texts ? !ScriptBefore(titles_.Index(), script, line.meant)
                                          : line.meant < script;
     });
     if (next == lines.end())

@@ -10,11 +10,14 @@
 // so its line comes after the lines that place them, and after the new lines for them.
 //
 // The place: the submenu whose title the proposal's rule gives the script (ProposedTitles, best
-// first; a title that lists several, "Layers & Lyrics", bears each), the shallowest of those
-// that bear it, the first in the file among equals; else a submenu "New scripts" at the end of
+// first; a title that lists several, "Layers & Lyrics", bears each), of those that bear it one
+// titled by it alone before one that lists it among others, then the shallowest, the first in
+// the file among equals; else a submenu "New scripts" at the end of
 // the outermost level, reused when the layout has one there. A submenu counts where lines put
 // in it land in it and take scripts from the scripts' menu. In a submenu whose lines stand in
-// the order of their texts, or in the menu's order, the line goes to its place in that order;
+// the order a proposal lists scripts in (by their words, numbers by value, the consecutive items
+// of one script together: ScriptBefore), or in the menu's order, the line goes to its place in
+// that order;
 // elsewhere at the submenu's end, before the separators that end it. At the outermost level,
 // what the template and the proposal end with, a separator and the Lua plug-in's own command,
 // stays last. Where the rules' place is too early or too late for the line to take its script,

@@ -1,7 +1,8 @@
-// Proposed layouts: submenus named after what their scripts share, of 3 to 25 scripts, at most
-// 15 at the top, every script exactly once under its own text, sorted, with access keys, the
-// same for the same scripts in any order; on the fixture collections of tests/fixtures, on
-// variations of them and on small collections that show one rule each.
+// Proposed layouts: submenus named for the concepts of notation their scripts act on, or for
+// what they share, of 3 to 25 scripts, at most 15 at the top and two levels deep, every script
+// exactly once under its own text, in an order a reader follows, with access keys; on the
+// fixture collections of tests/fixtures (a real one among them), on variations of them and on
+// small collections that show one rule each.
 #include "AccessKeys.h"
 #include "BareSearchText.h"
 #include "LayoutProposal.h"
@@ -28,7 +29,7 @@ void CollectPlaces(const std::vector<ProposedSubmenu>& menus, const std::u16stri
     }
 }
 
-std::map<std::u16string, std::u16string> Places(const LayoutProposal& proposal) {
+std::map<std::u16string, std::u16string> Places(const ProposedTree& proposal) {
     std::map<std::u16string, std::u16string> places;
     CollectPlaces(proposal.submenus, u"", places);
     return places;
@@ -52,19 +53,8 @@ bool SameMenus(const std::vector<ProposedSubmenu>& a, const std::vector<Proposed
     return true;
 }
 
-bool SameProposal(const LayoutProposal& a, const LayoutProposal& b) {
+bool SameProposal(const ProposedTree& a, const ProposedTree& b) {
     return SameMenus(a.submenus, b.submenus) && a.endsWithSharedNothing == b.endsWithSharedNothing;
-}
-
-// Menus list by words, case, accents and punctuation passed over.
-bool InOrder(const std::u16string& a, const std::u16string& b) {
-    const auto words = [](const std::u16string& text) {
-        std::u16string joined;
-        for (const ScriptWord& word : ReadScriptWords(text).words)
-            joined += word.folded + u" ";
-        return joined;
-    };
-    return words(a) <= words(b);
 }
 
 // What a ">" line keeps of a title: nothing before "//", nothing the line's trimming takes off,
@@ -109,30 +99,35 @@ void ExpectAccessKeys(const std::vector<ProposedSubmenu>& menus,
     }
 }
 
+// How long a list may be: 25 scripts, but for the last submenu and, in collections larger than
+// fifteen submenus of fifteen can hold, the lists that no level below takes.
+enum class Lists { AtMost25, LongWhereNoLevelIsLeft };
+
 // The rules every submenu keeps below the top level, `depth` levels down.
-void ExpectSubmenu(const ProposedSubmenu& menu, bool sharesNothing, size_t depth, size_t deepest,
+void ExpectSubmenu(const ProposedSubmenu& menu, bool sharesNothing, size_t depth, Lists lists,
                    const std::string& where) {
     const std::string here = where + " > " + Utf8FromUtf16(menu.title);
     ExpectLineSafe(menu.title, here);
-    EXPECT_LE(menu.scripts.size(), 25u) << here;
+    EXPECT_EQ(std::u16string::npos, menu.title.find(u" \u2013 ")) << here << ": a range";
+    if (!sharesNothing && lists == Lists::AtMost25) {
+        EXPECT_LE(menu.scripts.size(), 25u) << here;
+    }
     EXPECT_LE(menu.submenus.size(), 15u) << here;
     if (!sharesNothing) {
         EXPECT_GE(CountScripts(menu), 3u) << here;
+    } else {
+        EXPECT_TRUE(menu.submenus.empty()) << here << ": the last submenu is one list";
     }
-    EXPECT_LE(depth, deepest) << here;
+    EXPECT_LE(depth, 2u) << here;
     EXPECT_FALSE(menu.submenus.empty() && menu.scripts.empty()) << here;
-    for (size_t index = 1; index < menu.submenus.size(); ++index)
-        EXPECT_TRUE(InOrder(menu.submenus[index - 1].title, menu.submenus[index].title)) << here;
-    for (size_t index = 1; index < menu.scripts.size(); ++index)
-        EXPECT_TRUE(InOrder(menu.scripts[index - 1], menu.scripts[index])) << here;
     ExpectAccessKeys(menu.submenus, menu.scripts, here);
     for (const ProposedSubmenu& submenu : menu.submenus)
-        ExpectSubmenu(submenu, sharesNothing, depth + 1, deepest, where);
+        ExpectSubmenu(submenu, sharesNothing, depth + 1, lists, where);
 }
 
 void ExpectRules(const std::vector<std::u16string>& scripts, const std::string& name,
-                 size_t deepest) {
-    const LayoutProposal proposal = ProposeLayout(scripts);
+                 Lists lists = Lists::AtMost25) {
+    const ProposedTree proposal = ProposeLayout(scripts);
     EXPECT_LE(proposal.submenus.size(), 15u) << name;
     std::vector<std::u16string> placed;
     CollectScripts(proposal.submenus, placed);
@@ -141,12 +136,9 @@ void ExpectRules(const std::vector<std::u16string>& scripts, const std::string& 
     std::sort(given.begin(), given.end());
     EXPECT_EQ(given, placed) << name << ": not every script exactly once";
     const size_t topics = proposal.submenus.size() - (proposal.endsWithSharedNothing ? 1 : 0);
-    for (size_t index = 1; index < topics; ++index)
-        EXPECT_TRUE(InOrder(proposal.submenus[index - 1].title, proposal.submenus[index].title))
-            << name;
     ExpectAccessKeys(proposal.submenus, {}, name);
     for (size_t index = 0; index < proposal.submenus.size(); ++index)
-        ExpectSubmenu(proposal.submenus[index], index == topics, 1, deepest, name);
+        ExpectSubmenu(proposal.submenus[index], index == topics, 1, lists, name);
 }
 
 std::vector<std::u16string> Changed(std::vector<std::u16string> scripts,
@@ -192,28 +184,30 @@ TEST(LayoutProposal, TheRulesHoldForCollectionsOfEveryStyle) {
     } collections[] = {
         {"lua-scripts", fixture},
         {"other styles", other},
-        {"both", Joined(fixture, other)},
         {"lower case", Changed(fixture, WordFolding::Lower)},
         {"upper case", Changed(fixture, Upper)},
         {"file names", Changed(fixture, FileName)},
         {"first forty", std::vector<std::u16string>(fixture.begin(), fixture.begin() + 40)},
+        {"a real collection", CollectionHalfFixture()},
+        {"a real collection in reverse", Reversed(CollectionHalfFixture())},
+        {"a real collection in capitals", Changed(CollectionHalfFixture(), Upper)},
     };
     for (const auto& collection : collections)
-        ExpectRules(collection.scripts, collection.name, 2);
-    // Made collections beyond what users have: the bounds hold, a third level where a nested
-    // topic outgrows its submenu.
-    ExpectRules(GeneratedScripts(fixture, 1000), "1000 made", 3);
-    ExpectRules(GeneratedScripts(other, 3000), "3000 made", 3);
+        ExpectRules(collection.scripts, collection.name);
+    // Beyond what fifteen submenus of fifteen hold: still two levels, with longer lists.
+    ExpectRules(Joined(fixture, other), "both", Lists::LongWhereNoLevelIsLeft);
+    ExpectRules(GeneratedScripts(fixture, 1000), "1000 made", Lists::LongWhereNoLevelIsLeft);
+    ExpectRules(GeneratedScripts(other, 3000), "3000 made", Lists::LongWhereNoLevelIsLeft);
 }
 
 TEST(LayoutProposal, FewOrNoScripts) {
     EXPECT_TRUE(ProposeLayout({}).submenus.empty());
-    const LayoutProposal two = ProposeLayout({u"Beam Selected Region", u"Hello World"});
+    const ProposedTree two = ProposeLayout({u"Beam Selected Region", u"Hello World"});
     ASSERT_EQ(1u, two.submenus.size());
     EXPECT_TRUE(two.endsWithSharedNothing);
     EXPECT_EQ(u"Other", ShownText(two.submenus[0].title));
     // Texts without a word, the same script thrice.
-    ExpectRules({u"", u"&", u"...", u"Beam", u"Beam", u"Beam"}, "odd texts", 2);
+    ExpectRules({u"", u"&", u"...", u"Beam", u"Beam", u"Beam"}, "odd texts");
 }
 
 struct Placement {
@@ -221,61 +215,54 @@ struct Placement {
     const char16_t* submenu;
 };
 
-// Each topic's own submenu, fewer than fifteen of them: a category, a shared word, plural and
-// singular, case and accents folded, "Move" never a title while a noun is shared, a verb where
-// none is.
+// A collection as a user's menu mixes them, in its order: each script under the section of
+// notation it acts on, named for the concepts there, in English, Spanish and German forms; a
+// dialog with its "Repeat" and opposites together; a category that names no concept under its
+// own words; what names nothing and shares nothing last.
 const Placement kPlacements[] = {
-    {u"Hairpin: Create Crescendo", u"Hairpins"},
-    {u"Hairpin: Create Diminuendo", u"Hairpins"},
-    {u"Hairpins: Align Selected", u"Hairpins"},
+    {u"Hairpin: Create Crescendo", u"Dynamics & Hairpins"},
+    {u"Hairpin: Create Diminuendo", u"Dynamics & Hairpins"},
+    {u"Reguladores: alinear", u"Dynamics & Hairpins"},
+    {u"Dynamic Levels...", u"Dynamics & Hairpins"},
     {u"Staves: Hide Empty", u"Staves"},
     {u"STAFF: Show All", u"Staves"},
     {u"Staff Explode Pairs", u"Staves"},
     {u"Hide empty staves in selected region", u"Staves"},
     {u"Cross Staff: Move Notes Up", u"Staves"},
-    {u"Move Expression Baseline Up", u"Expressions"},
-    {u"Expression: Set to Parts Only", u"Expressions"},
-    {u"Remove all expressions", u"Expressions"},
-    {u"Meter - 3/4", u"Meter"},
-    {u"Meter - 4/4", u"Meter"},
-    {u"Meter: Set Numeric...", u"Meter"},
-    // A phrase that three scripts share joins the topic of one of its words.
-    {u"Measure Numbers: Reset", u"Measures"},
-    {u"Measure Numbers: Hide", u"Measures"},
-    {u"Show Measure Numbers", u"Measures"},
-    {u"Delete Empty Measures", u"Measures"},
-    {u"Measures: Insert Pickup...", u"Measures"},
-    {u"Move Layer 2 to Layer 1", u"Layers"},
-    {u"Layer: Swap 1-2", u"Layers"},
-    {u"Layers: Copy 1 to 2", u"Layers"},
-    {u"Move Lyrics Baseline Up", u"Lyrics"},
-    {u"Move Lyrics Baseline Down", u"Lyrics"},
-    {u"Lyrics: Clear Syllables", u"Lyrics"},
-    {u"Compás - 3/4", u"Compases"},
-    {u"Compás - 6/8", u"Compases"},
-    {u"Compases: insertar al final", u"Compases"},
-    {u"Schlüssel: Violinschlüssel", u"Schlüssel"},
-    {u"SCHLÜSSEL: BASSSCHLÜSSEL", u"Schlüssel"},
-    {u"Schlüssel - Altschlüssel", u"Schlüssel"},
-    // "Move" is the word most of these share, but no title while they share a noun.
-    {u"Move slurs up", u"Slurs"},
-    {u"Move slurs down", u"Slurs"},
-    {u"Flip slurs", u"Slurs"},
-    {u"Move ties up", u"Ties"},
-    {u"Move ties down", u"Ties"},
-    {u"Flip ties", u"Ties"},
-    {u"Check for collisions", u"Check"},
-    {u"Check range of instruments", u"Check"},
-    {u"Check parallel fifths", u"Check"},
-    {u"Pitch: Transpose Octave Up", u"Pitch"},
-    {u"Pitch: Transpose Octave Down", u"Pitch"},
-    {u"Pitch: Enharmonic Transpose Up", u"Pitch"},
-    // Shares only "Transpose", with all of Pitch's scripts.
-    {u"Transpose Chromatic...", u"Pitch"},
-    {u"Notes: Delete Top Note", u"Notes"},
-    {u"Notes: Tie to Next", u"Notes"},
-    {u"Noten: Oktave tiefer", u"Notes"},
-    {u"Select every other note", u"Notes"},
+    {u"Meter - 3/4", u"Meters"},
+    {u"Meter - 12/8", u"Meters"},
+    {u"Meter - 4/4", u"Meters"},
+    {u"Taktart - 6/8", u"Meters"},
+    {u"Meter: Set Numeric...", u"Meters"},
+    {u"Measure Numbers: Reset", u"Measures & Barlines"},
+    {u"Show Measure Numbers", u"Measures & Barlines"},
+    {u"Compases: insertar al final", u"Measures & Barlines"},
+    {u"Barline Chooser...", u"Measures & Barlines"},
+    {u"Barline Chooser Repeat", u"Measures & Barlines"},
+    // More concepts than a title names: the section's name.
+    {u"Layer: Swap 1-2", u"Notes & Rhythm"},
+    {u"Layers: Copy 1 to 2", u"Notes & Rhythm"},
+    {u"Beam Selected Region", u"Notes & Rhythm"},
+    {u"Unbeam Selected Region", u"Notes & Rhythm"},
+    {u"Gracenote Slash", u"Notes & Rhythm"},
+    {u"Tuplet Chooser...", u"Notes & Rhythm"},
+    {u"Noten: Oktave tiefer", u"Notes & Rhythm"},
+    // "Move" is what most of these share, but they act on slurs and ties.
+    {u"Move slurs up", u"Slurs & Ties"},
+    {u"Move slurs down", u"Slurs & Ties"},
+    {u"Flip slurs", u"Slurs & Ties"},
+    {u"Tie Notes", u"Slurs & Ties"},
+    {u"Untie Notes", u"Slurs & Ties"},
+    {u"Export Document Options to MuseScore...", u"Documents"},
+    {u"Massage MusicXML Folder...", u"Documents"},
+    {u"Rename PDFs...", u"Documents"},
+    // Their category names them, not the key signature the last one reads.
+    {u"Harp Pedals: Show as Diagram", u"Harp Pedals"},
+    {u"Harp Pedals: Update from Key", u"Harp Pedals"},
+    {u"Harp Pedal Wizard...", u"Harp Pedals"},
+    // Two scripts of a section with no kin here are too few for a submenu.
+    {u"Pitch: Transpose Octave Up", u"Other"},
+    {u"Transpose Chromatic...", u"Other"},
     {u"Hello World", u"Other"},
     {u"About Lua Scripts...", u"Other"},
 };
@@ -287,21 +274,111 @@ std::vector<std::u16string> Scripts(const Placement* placements, size_t count) {
     return scripts;
 }
 
-TEST(LayoutProposal, ScriptsGoUnderWhatTheyShare) {
+std::vector<std::u16string> Titles(const std::vector<ProposedSubmenu>& menus) {
+    std::vector<std::u16string> titles;
+    for (const ProposedSubmenu& menu : menus)
+        titles.push_back(menu.title);
+    return titles;
+}
+
+TEST(LayoutProposal, ScriptsGoUnderWhatTheyActOn) {
     const size_t count = sizeof kPlacements / sizeof *kPlacements;
-    const LayoutProposal proposal = ProposeLayout(Scripts(kPlacements, count));
+    const ProposedTree proposal = ProposeLayout(Scripts(kPlacements, count));
     const std::map<std::u16string, std::u16string> places = Places(proposal);
     for (const Placement& placement : kPlacements)
         EXPECT_EQ(placement.submenu, places.at(placement.script))
             << Utf8FromUtf16(placement.script);
-    std::vector<std::u16string> titles;
-    for (const ProposedSubmenu& menu : proposal.submenus)
-        titles.push_back(menu.title);
-    EXPECT_EQ((std::vector<std::u16string>{u"&Check", u"C&ompases", u"&Expressions", u"&Hairpins",
-                                           u"&Layers", u"L&yrics", u"&Measures", u"Me&ter",
-                                           u"&Notes", u"&Pitch", u"&Schlüssel", u"Sl&urs",
-                                           u"St&aves", u"T&ies", u"Othe&r"}),
-              titles);
+    EXPECT_EQ(
+        (std::vector<std::u16string>{u"&Documents", u"Dynamics && &Hairpins", u"Harp &Pedals",
+                                     u"&Measures && Barlines", u"M&eters", u"&Notes && Rhythm",
+                                     u"&Slurs && Ties", u"S&taves", u"&Other"}),
+        Titles(proposal.submenus));
+}
+
+// The scripts of one submenu as the proposal lists them.
+std::vector<std::u16string> Listed(const std::vector<std::u16string>& menu) {
+    const ProposedTree proposal = ProposeLayout(menu);
+    return proposal.submenus.empty() ? std::vector<std::u16string>()
+                                     : proposal.submenus.front().scripts;
+}
+
+struct OrderCase {
+    const char* what;
+    std::vector<std::u16string> menu;
+    std::vector<std::u16string> listed;
+};
+
+TEST(LayoutProposal, ScriptsAreListedAsAReaderLooksForThem) {
+    const OrderCase cases[] = {
+        {"numbers by their value, where the menu has them apart",
+         {u"Meter - 12/8", u"Hello", u"Meter - 2/4", u"World", u"Meter - 3/4"},
+         {u"Meter - 2/4", u"Meter - 3/4", u"Meter - 12/8"}},
+        {"the items of one script in the script's own order",
+         {u"Meter - 4/4", u"Meter - 1/2", u"Meter - 12/8", u"Meter - 2/4"},
+         {u"Meter - 4/4", u"Meter - 1/2", u"Meter - 12/8", u"Meter - 2/4"}},
+        {"and where the first of them stands among the others",
+         {u"Slurs: Reset", u"Octave Doubling Up", u"Octave Doubling Down", u"Transpose Chromatic",
+          u"Enharmonic Flip"},
+         {u"Enharmonic Flip", u"Octave Doubling Up", u"Octave Doubling Down",
+          u"Transpose Chromatic"}},
+        {"by words, case and punctuation passed over",
+         {u"Clef: Bass", u"Hello", u"clefs hide redundant", u"World", u"CLEF - ALTO"},
+         {u"CLEF - ALTO", u"Clef: Bass", u"clefs hide redundant"}},
+    };
+    for (const OrderCase& c : cases)
+        EXPECT_EQ(c.listed, Listed(c.menu)) << c.what;
+}
+
+struct BoundCase {
+    const char* what;
+    size_t first;
+    size_t second;
+    // The submenus of the one top-level submenu, none when it is one list.
+    std::vector<std::u16string> submenus;
+};
+
+// `first` scripts of slurs and `second` of ties, each two kinds of action.
+std::vector<std::u16string> SlursAndTies(size_t first, size_t second) {
+    std::vector<std::u16string> scripts;
+    for (size_t index = 0; index < first; ++index)
+        scripts.push_back((index % 2 ? u"Slurs: Flip " : u"Slurs: Reset ") +
+                          Utf16FromUtf8(std::to_string(index)));
+    for (size_t index = 0; index < second; ++index)
+        scripts.push_back((index % 2 ? u"Ties: Flip " : u"Ties: Reset ") +
+                          Utf16FromUtf8(std::to_string(index)));
+    return scripts;
+}
+
+TEST(LayoutProposal, TwentyFiveScriptsAreOneListAndTwentySixAreDivided) {
+    const BoundCase cases[] = {
+        {"one concept of 25", 25, 0, {}},
+        {"one concept of 26: by what its scripts share next", 26, 0, {u"&Flip", u"&Reset"}},
+        {"two concepts of 25 together", 13, 12, {}},
+        {"two concepts of 26 together: one submenu each", 13, 13, {u"&Slurs", u"&Ties"}},
+    };
+    for (const BoundCase& c : cases) {
+        const ProposedTree proposal = ProposeLayout(SlursAndTies(c.first, c.second));
+        ASSERT_EQ(1u, proposal.submenus.size()) << c.what;
+        const ProposedSubmenu& menu = proposal.submenus.front();
+        EXPECT_EQ(c.first + c.second, CountScripts(menu)) << c.what;
+        EXPECT_EQ(c.submenus, Titles(menu.submenus)) << c.what;
+        EXPECT_EQ(c.submenus.empty() ? c.first + c.second : 0, menu.scripts.size()) << c.what;
+    }
+}
+
+TEST(LayoutProposal, ASectionOfFewerThanThreeJoinsItsKinOrTheLastSubmenu) {
+    const std::vector<std::u16string> two = {u"Tie Notes", u"Untie Notes", u"Hello World"};
+    EXPECT_EQ((std::vector<std::u16string>{u"&Other"}), Titles(ProposeLayout(two).submenus));
+    const std::vector<std::u16string> three = {u"Tie Notes", u"Untie Notes", u"Flip Slurs",
+                                               u"Hello World"};
+    EXPECT_EQ((std::vector<std::u16string>{u"&Slurs && Ties", u"&Other"}),
+              Titles(ProposeLayout(three).submenus));
+    // Expressions are the kin of slurs: two slurs join them and are named.
+    const std::vector<std::u16string> kin = {u"Tie Notes", u"Untie Notes",
+                                             u"Expression: Align Left", u"Expression: Align Right",
+                                             u"Expressions: Reset"};
+    EXPECT_EQ((std::vector<std::u16string>{u"&Expressions && Ties"}),
+              Titles(ProposeLayout(kin).submenus));
 }
 
 TEST(LayoutProposal, TheLastSubmenuTakesTheTitleItIsGivenMadeFitForALayoutLine) {
@@ -316,17 +393,17 @@ TEST(LayoutProposal, TitlesSurviveBeingWrittenAsLayoutLines) {
     std::vector<std::u16string> scripts;
     for (const char16_t* action : {u"One", u"Two", u"Three"}) {
         for (const char16_t* category :
-             {u"Notes//Rests: ", u"Tab\tStop: ", u"Line\u2028Break: ", u"Mixed&&Amp: "})
+             {u"Alpha//Beta: ", u"Tab\tStop: ", u"Line\u2028Break: ", u"Mixed&&Amp: "})
             scripts.push_back(std::u16string(category) + action);
     }
-    const LayoutProposal proposal = ProposeLayout(scripts);
+    const ProposedTree proposal = ProposeLayout(scripts);
     std::vector<std::u16string> titles;
     for (const ProposedSubmenu& menu : proposal.submenus)
         titles.push_back(menu.title);
-    EXPECT_EQ((std::vector<std::u16string>{u"&Line Break", u"&Mixed&&Amp", u"&Notes Rests",
-                                           u"&Tab Stop"}),
-              titles);
-    ExpectRules(scripts, "hostile texts", 2);
+    EXPECT_EQ(
+        (std::vector<std::u16string>{u"&Alpha Beta", u"&Line Break", u"&Mixed&&Amp", u"&Tab Stop"}),
+        titles);
+    ExpectRules(scripts, "hostile texts");
 }
 
 TEST(LayoutProposal, AGroupOfMoreThan25IsSplitByWhatItsScriptsShareNext) {
@@ -365,7 +442,7 @@ TEST(LayoutProposal, AGroupOfMoreThan25IsSplitByWhatItsScriptsShareNext) {
         u"Notes: Humanize...",
         u"Hello World",
     };
-    const LayoutProposal proposal = ProposeLayout(scripts);
+    const ProposedTree proposal = ProposeLayout(scripts);
     ASSERT_EQ(2u, proposal.submenus.size());
     const ProposedSubmenu& notes = proposal.submenus[0];
     EXPECT_EQ(u"Notes", ShownText(notes.title));
@@ -375,37 +452,36 @@ TEST(LayoutProposal, AGroupOfMoreThan25IsSplitByWhatItsScriptsShareNext) {
         nested.push_back(ShownText(submenu.title));
         EXPECT_TRUE(submenu.submenus.empty());
     }
-    // "Delete" is a verb, a title here because its scripts share no noun; "Round Durations"
-    // joins "Duration" and gives it its plural.
+    // By the concepts their texts name next, then by their words: "Delete" is a verb, a title
+    // here because its scripts share no noun; "Round Durations" joins "Duration" and gives it its
+    // plural.
     EXPECT_EQ((std::vector<std::u16string>{u"Accidentals", u"Delete", u"Durations", u"Noteheads",
                                            u"Stems"}),
               nested);
-    EXPECT_EQ(14u, notes.scripts.size());
-    EXPECT_EQ(u"Notes: Cluster", notes.scripts.front());
-    ExpectRules(scripts, "split", 2);
+    // The rest in the script's own order, its items being consecutive in the menu.
+    ASSERT_EQ(14u, notes.scripts.size());
+    EXPECT_EQ(u"Notes: Tie to Next", notes.scripts.front());
+    EXPECT_EQ(u"Notes: Humanize...", notes.scripts.back());
+    ExpectRules(scripts, "split");
 }
 
-TEST(LayoutProposal, TheSameScriptsInAnyOrderGiveTheSameProposal) {
+TEST(LayoutProposal, TheSameMenuGivesTheSameProposalAndItsOrderMovesNoScript) {
     const std::vector<std::u16string> collections[] = {
         LuaScriptsFixture(),
         OtherStylesFixture(),
+        CollectionHalfFixture(),
         GeneratedScripts(OtherStylesFixture(), 600),
-        // "slurs" and "ties" tie for the first script, which makes one of them a topic.
-        {u"Flip slurs and ties", u"Reset slurs", u"Hide slurs", u"Reset ties", u"Hide ties"},
-        // The last script shares "Transpose" with all of Pitch and "Enharmonic" with all of
-        // Keys: it joins one of them, the same whatever the order.
-        {u"Pitch: Transpose Up", u"Pitch: Transpose Down", u"Pitch: Transpose Chromatic",
-         u"Keys: Enharmonic Up", u"Keys: Enharmonic Down", u"Keys: Enharmonic Flip",
-         u"Transpose Enharmonic"},
+        // The last script shares "Flip" with the slurs and the clefs alike: it joins the same
+        // submenu whatever the order.
+        {u"Slurs: Flip", u"Slurs: Reset", u"Slurs: Hide", u"Clefs: Flip", u"Clefs: Reset",
+         u"Clefs: Hide", u"Flip Everything"},
     };
     for (const std::vector<std::u16string>& scripts : collections) {
-        const LayoutProposal proposal = ProposeLayout(scripts);
+        const ProposedTree proposal = ProposeLayout(scripts);
         EXPECT_TRUE(SameProposal(proposal, ProposeLayout(scripts))) << Utf8FromUtf16(scripts[0]);
-        EXPECT_TRUE(SameProposal(proposal, ProposeLayout(Reversed(scripts))))
+        // In reverse the items of one script stay consecutive, in the other order.
+        EXPECT_EQ(Places(proposal), Places(ProposeLayout(Reversed(scripts))))
             << Utf8FromUtf16(scripts[0]);
-        std::vector<std::u16string> rotated = scripts;
-        std::rotate(rotated.begin(), rotated.begin() + rotated.size() / 3, rotated.end());
-        EXPECT_TRUE(SameProposal(proposal, ProposeLayout(rotated))) << Utf8FromUtf16(scripts[0]);
     }
 }
 

@@ -83,7 +83,7 @@ TEST(LongerTextsFirst, ALineComesAfterTheLongerTextsItWouldTake) {
          u">&Kite Kite | Kites: Fly | < "},
     };
     for (const OrderCase& c : cases) {
-        LayoutProposal proposal;
+        ProposedTree proposal;
         proposal.submenus = c.proposal;
         PlaceLongerTextsFirst(proposal, c.searchOrder);
         std::u16string file;

@@ -13,42 +13,41 @@
 
 namespace {
 
-// The innermost submenu of each script that names a topic or a run: not the one of scripts
-// that share nothing, nor the alphabetical parts of a list, whose titles give no rule.
-void CollectInnermost(const std::vector<ProposedSubmenu>& menus, const std::u16string& named,
-                      bool sharesNothing, std::map<std::u16string, std::u16string>& innermost) {
+// The innermost submenu of each script, empty for those of the last submenu, whose title gives
+// no rule.
+void CollectInnermost(const std::vector<ProposedSubmenu>& menus, bool sharesNothing,
+                      std::map<std::u16string, std::u16string>& innermost) {
     for (const ProposedSubmenu& menu : menus) {
-        const std::u16string title = ShownText(menu.title);
-        const bool alphabetical =
-            title.find(u" \u2013 ") != std::u16string::npos && (sharesNothing || !named.empty());
-        const std::u16string inner = sharesNothing || alphabetical ? named : title;
-        CollectInnermost(menu.submenus, inner, sharesNothing, innermost);
+        const std::u16string title = sharesNothing ? u"" : ShownText(menu.title);
+        CollectInnermost(menu.submenus, sharesNothing, innermost);
         for (const std::u16string& script : menu.scripts)
-            innermost[script] = inner;
+            innermost[script] = title;
     }
 }
 
 TEST(ProposedTitles, TheFirstTitleIsTheSubmenuTheProposalGivesTheScript) {
-    const std::vector<std::u16string> fixture = LuaScriptsFixture();
-    const LayoutProposal proposal = ProposeLayout(fixture);
-    std::map<std::u16string, std::u16string> innermost;
-    for (size_t index = 0; index < proposal.submenus.size(); ++index) {
-        const bool sharesNothing =
-            proposal.endsWithSharedNothing && index + 1 == proposal.submenus.size();
-        CollectInnermost({proposal.submenus[index]}, u"", sharesNothing, innermost);
-    }
-    const ProposedTitles rule(fixture);
-    for (const std::u16string& script : fixture) {
-        const std::vector<std::u16string> titles = rule.For(script);
-        const std::u16string& expected = innermost.at(script);
-        if (expected.empty()) {
-            for (const std::u16string& title : titles)
-                EXPECT_FALSE(SameTitle(title, u"Other")) << Utf8FromUtf16(script);
-            continue;
+    for (const std::vector<std::u16string>& fixture :
+         {LuaScriptsFixture(), OtherStylesFixture(), CollectionHalfFixture()}) {
+        const ProposedTree proposal = ProposeLayout(fixture);
+        std::map<std::u16string, std::u16string> innermost;
+        for (size_t index = 0; index < proposal.submenus.size(); ++index) {
+            const bool sharesNothing =
+                proposal.endsWithSharedNothing && index + 1 == proposal.submenus.size();
+            CollectInnermost({proposal.submenus[index]}, sharesNothing, innermost);
         }
-        ASSERT_FALSE(titles.empty()) << Utf8FromUtf16(script);
-        EXPECT_EQ(MarkedTitle(expected, std::u16string::npos), titles.front())
-            << Utf8FromUtf16(script);
+        const ProposedTitles rule(fixture);
+        for (const std::u16string& script : fixture) {
+            const std::vector<std::u16string> titles = rule.For(script);
+            const std::u16string& expected = innermost.at(script);
+            if (expected.empty()) {
+                for (const std::u16string& title : titles)
+                    EXPECT_FALSE(SameTitle(title, u"Other")) << Utf8FromUtf16(script);
+                continue;
+            }
+            ASSERT_FALSE(titles.empty()) << Utf8FromUtf16(script);
+            EXPECT_EQ(MarkedTitle(expected, std::u16string::npos), titles.front())
+                << Utf8FromUtf16(script);
+        }
     }
 }
 
@@ -69,14 +68,19 @@ TEST(ProposedTitles, ThenTheTopicsFormsAndWhatElseItShares) {
         u"Hello World",
     };
     const ProposedTitles rule(scripts);
+    // The submenu, then its concept in each language, then what else the text names or holds.
     const TitlesCase cases[] = {
-        {u"Staff Explode Pairs", {u"Staves", u"Explode", u"Pairs"}},
-        {u"Hairpin: Create Swell", {u"Hairpins", u"Swell", u"Create"}},
-        {u"Dynamics - Add Niente to Hairpins", {u"Hairpins", u"Dynamics", u"Niente", u"Add"}},
+        {u"Staff Explode Pairs", {u"Staves", u"Pentagramas", u"Notenzeilen", u"Explode", u"Pairs"}},
+        {u"Hairpin: Create Swell",
+         {u"Dynamics && Hairpins", u"Hairpins", u"Reguladores", u"Gabeln", u"Swell", u"Create"}},
+        {u"Dynamics - Add Niente to Hairpins",
+         {u"Dynamics && Hairpins", u"Dynamics", u"Din\u00e1micas", u"Dynamik", u"Hairpins",
+          u"Reguladores", u"Gabeln", u"Niente", u"Add"}},
         // Shares nothing: its own words alone.
         {u"Hello World", {u"Hello", u"World"}},
         // Not among the scripts: placed as if it were.
-        {u"Staves: Reverse Order", {u"Staves", u"Order", u"Reverse"}},
+        {u"Staves: Reverse Order",
+         {u"Staves", u"Pentagramas", u"Notenzeilen", u"Order", u"Reverse"}},
     };
     for (const TitlesCase& c : cases)
         EXPECT_EQ(c.titles, rule.For(c.script)) << Utf8FromUtf16(c.script);
@@ -95,6 +99,21 @@ TEST(ProposedTitles, ANewScriptFindsTheUsersSubmenuByAnyFormOfItsTitle) {
         }
     }
     EXPECT_EQ(u"S&taff", found);
+}
+
+TEST(ProposedTitles, ANewScriptFindsTheUsersSubmenuInTheLanguageTheUserTitledIt) {
+    const std::vector<std::u16string> scripts = {u"Reguladores: crear crescendo",
+                                                 u"Reguladores: alinear", u"Hairpin: Create Swell"};
+    const std::vector<std::u16string> layout = {u"&Ligaduras", u"&Reguladores", u"Otros"};
+    const ProposedTitles rule(scripts);
+    std::u16string found;
+    for (const std::u16string& title : rule.For(u"Hairpin: Create Swell")) {
+        for (const std::u16string& submenu : layout) {
+            if (found.empty() && SameTitle(title, submenu))
+                found = submenu;
+        }
+    }
+    EXPECT_EQ(u"&Reguladores", found);
 }
 
 struct SameCase {

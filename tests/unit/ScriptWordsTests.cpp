@@ -40,6 +40,13 @@ TEST(ScriptWords, TextsAreReadAsTheirWordsAndCategory) {
         {u"BeamOverBarlines", u"BeamOverBarlines", "beam over barlines", 0},
         {u"MIDIChannelAssign", u"MIDIChannelAssign", "midi channel assign", 0},
         {u"staff_explode_pairs", u"staff_explode_pairs", "staff explode pairs", 0},
+        // Names of products and formats stay whole, and so do capitals with a plural "s".
+        {u"Export to MuseScore...", u"Export to MuseScore...", "export to musescore", 0},
+        {u"Massage MusicXML Folder", u"Massage MusicXML Folder", "massage musicxml folder", 0},
+        {u"Map Legacy Fonts to SMuFL", u"Map Legacy Fonts to SMuFL", "map legacy fonts to smufl",
+         0},
+        {u"Rename PDFs...", u"Rename PDFs...", "rename pdfs", 0},
+        {u"ExportMuseScoreFiles", u"ExportMuseScoreFiles", "export musescore files", 0},
         {u"Don't Beam Rests", u"Don't Beam Rests", "don't beam rests", 0},
         {u"Tempo:120", u"Tempo:120", "tempo 120", 0},
         {u"Tempo:", u"Tempo:", "tempo", 1},

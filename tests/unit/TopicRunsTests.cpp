@@ -41,10 +41,10 @@ TEST(TopicRuns, TopicsOfOneInitialShareASubmenuThenTheShortestNeighbours) {
                   u"Layers & Lyrics",
                   u"Meter",
                   u"Noteheads",
-                  u"Page – Playback",
+                  u"Page, Parts, Pitch & Playback",
                   u"Rests",
                   u"Slurs & Stems",
-                  u"Tempo – Tuplets",
+                  u"Tempo, Text, Ties & Tuplets",
               }),
               RunTitles(kTitles, 11));
     // Fewer runs: then L and M, R and S, F and H, N and P, and R and S with T, the one pair of
@@ -54,11 +54,15 @@ TEST(TopicRuns, TopicsOfOneInitialShareASubmenuThenTheShortestNeighbours) {
                   u"Chords, Clefs & Dynamics",
                   u"Fonts & Hairpins",
                   u"Layers, Lyrics & Meter",
-                  u"Noteheads – Playback",
-                  u"Rests – Tuplets",
+                  u"Noteheads, Page, Parts, Pitch & Playback",
+                  u"Rests, Slurs, Stems, Tempo, Text, Ties & Tuplets",
               }),
               RunTitles(kTitles, 6));
-    EXPECT_EQ((std::vector<std::u16string>{u"Articulations – Tuplets"}), RunTitles(kTitles, 1));
+    // Every topic named, never a range of the alphabet.
+    const std::vector<std::u16string> one = RunTitles(kTitles, 1);
+    ASSERT_EQ(1u, one.size());
+    EXPECT_EQ(0u, one.front().find(u"Articulations, Barlines, Beams, "));
+    EXPECT_EQ(one.front().size() - 16, one.front().find(u", Ties & Tuplets"));
     EXPECT_EQ(std::vector<std::u16string>(), RunTitles({}, 14));
 }
 

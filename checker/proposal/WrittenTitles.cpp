@@ -1,5 +1,6 @@
-#include "TopicTitle.h"
+#include "WrittenTitles.h"
 
+#include "ProposalRules.h"
 #include "WordFolding.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ bool Shouts(const std::u16string& form) {
             return false;
         letters += WordFolding::IsUpperUnit(unit) ? 1 : 0;
     }
-    return letters > 4;
+    return letters > kLongestAbbreviation;
 }
 
 bool FormBefore(const std::u16string& a, const Form& formA, const std::u16string& b,
