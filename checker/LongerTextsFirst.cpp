@@ -4,15 +4,24 @@
 #include "MenuText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 
 namespace {
+
+// Where a line stands: lines in the order of their keys, compared part by part, a key before
+// every longer key it begins. A line that moves to just after another takes that line's key
+// and two parts more: the number of the move, negated, so that a later move to the same line
+// stands closer to it, and the line's rank among those that move with it.
+typedef std::vector<int64_t> LineKey;
 
 struct Line {
     // The submenu that holds the line, as an index into the proposal's submenus in file order.
     size_t menu;
     std::u16string text;
     std::u16string shown;
+    LineKey key;
 };
 
 bool BeginsLonger(const std::u16string& longer, const std::u16string& text) {
@@ -38,7 +47,7 @@ private:
         for (ProposedSubmenu& submenu : menu.submenus)
             Visit(submenu);
         for (const std::u16string& script : menu.scripts)
-            lines.push_back(Line{index, script, ShownText(script)});
+            lines.push_back(Line{index, script, ShownText(script), {int64_t(lines.size())}});
     }
 };
 
@@ -76,33 +85,48 @@ std::vector<std::u16string> MustComeFirst(const std::u16string& shown,
     return longer;
 }
 
-// Moves the lines of `shown` that stand before the last line of `longer` to just after it.
-void MoveBelow(std::vector<Line>& lines, const std::u16string& shown,
-               const std::vector<std::u16string>& longer) {
+// The lines of each shown text, in file order.
+class LinesByText {
+public:
+    explicit LinesByText(const std::vector<Line>& lines) {
+        for (size_t index = 0; index < lines.size(); ++index)
+            lines_[lines[index].shown].push_back(index);
+    }
+    const std::vector<size_t>& Of(const std::u16string& shown) const {
+        static const std::vector<size_t> none;
+        const auto found = lines_.find(shown);
+        return found == lines_.end() ? none : found->second;
+    }
+
+private:
+    std::unordered_map<std::u16string, std::vector<size_t>> lines_;
+};
+
+// Moves the lines of `shown` that stand before the last line of `longer` to just after it, into
+// its submenu, as move number `move`. False when none stood before it.
+bool MoveBelow(std::vector<Line>& lines, const LinesByText& byText, const std::u16string& shown,
+               const std::vector<std::u16string>& longer, int64_t move) {
     size_t anchor = lines.size();
-    for (size_t index = lines.size(); index-- > 0;) {
-        if (std::find(longer.begin(), longer.end(), lines[index].shown) != longer.end()) {
-            anchor = index;
-            break;
+    for (const std::u16string& text : longer) {
+        for (const size_t index : byText.Of(text)) {
+            if (anchor == lines.size() || lines[anchor].key < lines[index].key)
+                anchor = index;
         }
     }
     if (anchor == lines.size())
-        return;
-    std::vector<Line> moved;
-    std::vector<Line> kept;
-    for (size_t index = 0; index < lines.size(); ++index) {
-        if (index < anchor && lines[index].shown == shown) {
-            moved.push_back(lines[index]);
-            moved.back().menu = lines[anchor].menu;
-        } else {
-            kept.push_back(lines[index]);
-        }
-        if (index == anchor) {
-            kept.insert(kept.end(), moved.begin(), moved.end());
-            moved.clear();
-        }
+        return false;
+    const LineKey below = lines[anchor].key;
+    int64_t rank = 0;
+    for (const size_t index : byText.Of(shown)) {
+        Line& line = lines[index];
+        if (!(line.key < below))
+            continue;
+        line.key = below;
+        line.key.push_back(-move);
+        line.key.push_back(rank++);
+        line.menu = lines[anchor].menu;
     }
-    lines = kept;
+    return rank > 0;
 }
 
 void DropEmptySubmenus(std::vector<ProposedSubmenu>& menus) {
@@ -131,16 +155,18 @@ void PlaceLongerTextsFirst(ProposedTree& proposal, const std::vector<std::u16str
     std::stable_sort(
         byLength.begin(), byLength.end(),
         [](const std::u16string& a, const std::u16string& b) { return a.size() > b.size(); });
-    bool moved = false;
+    // The lines of one text keep their order among themselves throughout: they move together.
+    const LinesByText byText(order.lines);
+    int64_t moves = 0;
     for (const std::u16string& shown : byLength) {
         const std::vector<std::u16string> longer = MustComeFirst(shown, sortedTexts, positions);
-        if (longer.empty())
-            continue;
-        MoveBelow(order.lines, shown, longer);
-        moved = true;
+        if (!longer.empty() && MoveBelow(order.lines, byText, shown, longer, moves + 1))
+            ++moves;
     }
-    if (!moved)
+    if (moves == 0)
         return;
+    std::stable_sort(order.lines.begin(), order.lines.end(),
+                     [](const Line& a, const Line& b) { return a.key < b.key; });
     for (ProposedSubmenu* menu : order.menus)
         menu->scripts.clear();
     for (const Line& line : order.lines)
