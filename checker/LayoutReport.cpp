@@ -207,12 +207,21 @@ void LayoutReport::SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU s
 }
 
 void LayoutReport::SubmenuClosed(uint64_t openLine, uint64_t closeLine, HMENU submenu) {
-    const std::string title = MenuText::Quoted(openBlocks_.back().title);
+    const std::u16string title = openBlocks_.back().title;
     openBlocks_.pop_back();
     if (closeLine == 0)
-        Finding(openLine, "submenu " + title + " has no \"<\": it runs to the end of the file");
-    if (submenu && GetMenuItemCount(submenu) == 0)
-        Finding(openLine, "submenu " + title + " stayed empty");
+        Finding(openLine, "submenu " + MenuText::Quoted(title) +
+                              " has no \"<\": it runs to the end of the file");
+    if (submenu)
+        blocksMade_.push_back(BlockMade{openLine, title, submenu});
+}
+
+// Told once the file has been read, since the rest that a MOVEREST line places comes last.
+void LayoutReport::NoteEmptySubmenus() {
+    for (const BlockMade& block : blocksMade_) {
+        if (GetMenuItemCount(block.submenu) == 0)
+            Finding(block.line, "submenu " + MenuText::Quoted(block.title) + " stayed empty");
+    }
 }
 
 void LayoutReport::NestingCut(uint64_t firstLine, uint64_t lastLine, uint64_t) {
@@ -223,6 +232,12 @@ void LayoutReport::NestingCut(uint64_t firstLine, uint64_t lastLine, uint64_t) {
 }
 
 void LayoutReport::ItemMoved(uint64_t line, const MovedItem& item) {
+    if (item.byRule) {
+        ruleLines_.insert(line);
+        placedBy_[item.id] = line;
+        movedTexts_[item.id] = MenuText::Units(item.newText);
+        return;
+    }
     unmatched_.erase(line);
     const std::u16string taken = CurrentText(item.id);
     const std::string other =
@@ -241,6 +256,33 @@ void LayoutReport::ItemMoved(uint64_t line, const MovedItem& item) {
     }
     placedBy_[item.id] = line;
     movedTexts_[item.id] = MenuText::Units(item.newText);
+}
+
+void LayoutReport::AllMoved(uint64_t line, const unsigned short* search, HMENU source,
+                            uint64_t moved) {
+    ruleLines_.insert(line);
+    if (moved != 0)
+        return;
+    const std::u16string text = MenuText::Units(search);
+    Finding(line, "MOVEALL " + MenuText::Quoted(text) + " takes nothing; it" +
+                      NotFoundExplanation(text, source, std::string()));
+}
+
+void LayoutReport::MoveAllRenames(uint64_t line) {
+    Finding(line, "MOVEALL renames nothing, so a line with \"=>\" does nothing: each script it "
+                  "takes keeps its own text; remove \"=>\" and what follows it");
+}
+
+void LayoutReport::RestMarked(uint64_t line, bool counts) {
+    if (!counts) {
+        Finding(line, "only the first MOVEREST counts, on line " + std::to_string(restLine_) +
+                          ": this one does nothing; remove it");
+        return;
+    }
+    restLine_ = line;
+    ruleLines_.insert(line);
+    if (lineText_ != "MOVEREST")
+        Note(line, "the text after MOVEREST does nothing: MOVEREST takes every script left");
 }
 
 // A LEAVE line names its script as an item line does, and the script then counts as placed
@@ -483,6 +525,10 @@ std::string LayoutReport::NotFoundExplanation(const std::u16string& search, HMEN
                                               const std::string& hint) const {
     const Placing earlier = EarliestPlacing(
         [&search](const std::u16string& text) { return SearchNamesText(search, text); });
+    if (earlier.line != 0 && ruleLines_.count(earlier.line))
+        return " names no item left: the MOVEALL of line " + std::to_string(earlier.line) +
+               " already took " + MenuText::Quoted(OriginalText(earlier.id)) +
+               "; put this line before that one to place it here";
     if (earlier.line != 0)
         return " names no item left: line " + std::to_string(earlier.line) + " already moved " +
                MenuText::Quoted(OriginalText(earlier.id));

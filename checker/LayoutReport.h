@@ -40,6 +40,10 @@ public:
     void NestingCut(uint64_t firstLine, uint64_t lastLine, uint64_t leftOpen) override;
     void ItemMoved(uint64_t line, const MovedItem& item) override;
     void ItemLeft(uint64_t line, const LeftItem& item) override;
+    void AllMoved(uint64_t line, const unsigned short* search, HMENU source,
+                  uint64_t moved) override;
+    void MoveAllRenames(uint64_t line) override;
+    void RestMarked(uint64_t line, bool counts) override;
     void SearchOnlyMarkers(uint64_t line, const unsigned short* search) override;
     void NothingFound(uint64_t line, const unsigned short* search, HMENU source) override;
 
@@ -47,6 +51,8 @@ public:
     // left unread (those that hold something), the new top-level menus that stayed empty, and
     // where the scripts that no line placed stay, with their texts when `listThem`.
     void NoteAnsiLines();
+    // The submenus that stayed empty once the file was read and the rest was placed.
+    void NoteEmptySubmenus();
     void NoteUnreadLines(uint64_t count);
     void NoteEmptyMainMenus();
     void NoteUnplacedScripts(bool listThem);
@@ -105,6 +111,15 @@ private:
     std::map<UINT, std::u16string> movedTexts_;
     std::map<UINT, uint64_t> placedBy_;
     std::map<UINT, uint64_t> leftBy_;
+    // The lines of MOVEALL and MOVEREST, which place many scripts; the first MOVEREST's.
+    std::set<uint64_t> ruleLines_;
+    uint64_t restLine_ = 0;
+    struct BlockMade {
+        uint64_t line;
+        std::u16string title;
+        HMENU submenu;
+    };
+    std::vector<BlockMade> blocksMade_;
     // The first line that was not UTF-8, as it was read, and how many there were.
     uint64_t firstAnsiLine_;
     std::u16string firstAnsiText_;

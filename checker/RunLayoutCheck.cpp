@@ -93,6 +93,23 @@ public:
         report_.ItemLeft(line, item);
         also_.ItemLeft(line, item);
     }
+    void AllMoved(uint64_t line, const unsigned short* search, HMENU source,
+                  uint64_t moved) override {
+        report_.AllMoved(line, search, source, moved);
+        also_.AllMoved(line, search, source, moved);
+    }
+    void MoveAllRenames(uint64_t line) override {
+        report_.MoveAllRenames(line);
+        also_.MoveAllRenames(line);
+    }
+    void RestMarked(uint64_t line, bool counts) override {
+        report_.RestMarked(line, counts);
+        also_.RestMarked(line, counts);
+    }
+    void RestMoved(uint64_t line, uint64_t moved) override {
+        report_.RestMoved(line, moved);
+        also_.RestMoved(line, moved);
+    }
     void SearchOnlyMarkers(uint64_t line, const unsigned short* search) override {
         report_.SearchOnlyMarkers(line, search);
         also_.SearchOnlyMarkers(line, search);
@@ -131,6 +148,7 @@ std::string RunLayoutCheck(HWND window, std::istream& layout, const std::string&
     } else {
         KiteLuaMenu::ProcessLayout(layout, luaItem.menu, nullptr, menuName, &layoutReport);
     }
+    layoutReport.NoteEmptySubmenus();
     layoutReport.NoteAnsiLines();
     layoutReport.NoteUnreadLines(CountUnreadLines(layout));
     layoutReport.NoteEmptyMainMenus();

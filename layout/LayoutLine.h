@@ -8,6 +8,8 @@ enum class LayoutLineKind {
     MenuName,
     UseMainMenu,
     Leave,
+    MoveAll,
+    MoveRest,
     SubmenuStart,
     SubmenuEnd,
     Separator,
@@ -16,9 +18,9 @@ enum class LayoutLineKind {
 
 struct LayoutLine {
     LayoutLineKind kind;
-    // MENUNAME, USEMAINMENU, LEAVE: the rest of the line, normalised again (empty: the line does
-    // nothing). ">": the title after it as written. Otherwise empty: an item line is the whole
-    // line, which the caller holds already.
+    // MENUNAME, USEMAINMENU, LEAVE, MOVEALL, MOVEREST: the rest of the line, normalised again
+    // (empty: a keyword that takes a text does nothing). ">": the title after it as written.
+    // Otherwise empty: an item line is the whole line, which the caller holds already.
     std::string argument;
 };
 
@@ -29,9 +31,9 @@ struct LayoutKeyword {
 
 // The keywords, in capitals: a line that begins with one, byte for byte, is a keyword line.
 const LayoutKeyword kLayoutKeywords[] = {
-    {"MENUNAME", LayoutLineKind::MenuName},
-    {"USEMAINMENU", LayoutLineKind::UseMainMenu},
-    {"LEAVE", LayoutLineKind::Leave},
+    {"MENUNAME", LayoutLineKind::MenuName}, {"USEMAINMENU", LayoutLineKind::UseMainMenu},
+    {"LEAVE", LayoutLineKind::Leave},       {"MOVEALL", LayoutLineKind::MoveAll},
+    {"MOVEREST", LayoutLineKind::MoveRest},
 };
 
 // Classifies a line that KiteLuaMenu::TrimLayoutLine has already normalised.

@@ -25,6 +25,9 @@ struct MovedItem {
     HMENU source;
     // The platform kept the old item, which then stands in `from` as well as in `to`.
     bool oldItemKept;
+    // A MOVEALL or MOVEREST line moved it, with the others it takes; `search` is the MOVEALL's
+    // text, or the item's own text for MOVEREST.
+    bool byRule;
 };
 
 // The script that a LEAVE line names, which stays where it stands.
@@ -84,6 +87,18 @@ public:
     virtual void SeparatorAppended(uint64_t /*line*/) {}
     virtual void ItemMoved(uint64_t /*line*/, const MovedItem& /*item*/) {}
     virtual void ItemLeft(uint64_t /*line*/, const LeftItem& /*item*/) {}
+    // A MOVEALL line moved `moved` scripts whose texts begin with `search` (each heard of as an
+    // ItemMoved first); 0 when it took none.
+    virtual void AllMoved(uint64_t /*line*/, const unsigned short* /*search*/, HMENU /*source*/,
+                          uint64_t /*moved*/) {}
+    // A MOVEALL line whose text holds "=>": it renames nothing, and does nothing.
+    virtual void MoveAllRenames(uint64_t /*line*/) {}
+    // A MOVEREST line marks where the scripts that no line places go once the file has been
+    // read; `counts` is false for every one after the first, which does nothing.
+    virtual void RestMarked(uint64_t /*line*/, bool /*counts*/) {}
+    // Once the file has been read, the first MOVEREST line moved `moved` scripts (each heard of
+    // as an ItemMoved first).
+    virtual void RestMoved(uint64_t /*line*/, uint64_t /*moved*/) {}
     // An item line's search text (the whole line, or the side before "=>"), or a LEAVE line's,
     // is nothing but "&" markers, which name no item: nothing is searched for it.
     virtual void SearchOnlyMarkers(uint64_t /*line*/, const unsigned short* /*search*/) {}

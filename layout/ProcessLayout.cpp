@@ -2,7 +2,8 @@
 // it) is one LayoutLevel with its own source menu, destination menu, menu name and touched
 // menus; a submenu block runs as a nested level on the same reader. A level's touched menus
 // are pruned when it ends, however it ends. All levels search and change the menus through
-// one MenuAccess: the run's own MenuSnapshot, unless the caller gives another.
+// one MenuAccess: the run's own MenuSnapshot, unless the caller gives another, in MarkedMenus;
+// the lines that place many scripts at once share the run's LayoutRules.
 #include "KiteLuaMenu.h"
 
 #include "BareSearchText.h"
@@ -12,6 +13,8 @@
 #include "LayoutLine.h"
 #include "LayoutObserver.h"
 #include "LayoutReader.h"
+#include "LayoutRules.h"
+#include "MarkedMenus.h"
 #include "MenuSnapshot.h"
 #include "TouchedMenus.h"
 
@@ -40,9 +43,9 @@ HMENU AppendNewPopup(MenuAccess& menus, HMENU parent, const FinPIVarStringUtf16&
 
 class LayoutLevel {
 public:
-    LayoutLevel(LayoutReader& reader, MenuAccess& menus, HMENU source, HMENU destination,
-                const FinPIVarStringUtf16& name, int depth)
-        : reader_(reader), menus_(menus), source_(source),
+    LayoutLevel(LayoutReader& reader, MenuAccess& menus, LayoutRules& rules, HMENU source,
+                HMENU destination, const FinPIVarStringUtf16& name, int depth)
+        : reader_(reader), menus_(menus), rules_(rules), source_(source),
           destination_(destination ? destination : source), name_(name), alertArmed_(true),
           touched_(menus), result_(0), depth_(depth), closed_(false) {}
     LayoutLevel(const LayoutLevel&) = delete;
@@ -65,14 +68,18 @@ private:
     void AppendSeparator();
     void MoveItem(const std::string& line);
     void LeaveItem(const LayoutLine& line);
+    void MoveAll(const LayoutLine& line);
+    void MarkRest();
     bool OnlyMarkers(const unsigned short* search);
-    MoveResult MoveItemRenamed(const std::string& line);
-    MoveResult MoveNamedItem(const unsigned short* search, const unsigned short* replacement);
+    MoveResult MoveItemRenamed(const std::string& line, UINT& id);
+    MoveResult MoveNamedItem(const unsigned short* search, const unsigned short* replacement,
+                             UINT& id);
     MoveResult MoveObservedItem(LayoutObserver& observer, const unsigned short* search,
-                                const unsigned short* replacement);
+                                const unsigned short* replacement, UINT& id);
 
     LayoutReader& reader_;
     MenuAccess& menus_;
+    LayoutRules& rules_;
     HMENU source_;
     HMENU destination_;
     FinPIVarStringUtf16 name_;
@@ -124,6 +131,12 @@ bool LayoutLevel::Apply(const LayoutLine& line) {
         return true;
     case LayoutLineKind::Leave:
         LeaveItem(line);
+        return true;
+    case LayoutLineKind::MoveAll:
+        MoveAll(line);
+        return true;
+    case LayoutLineKind::MoveRest:
+        MarkRest();
         return true;
     default:
         MoveItem(reader_.Line());
@@ -191,7 +204,7 @@ void LayoutLevel::OpenSubmenu(const LayoutLine& start) {
         observer->SubmenuOpened(line, start, submenu);
     bool closed = false;
     {
-        LayoutLevel nested(reader_, menus_, source_, submenu, name_, depth_ + 1);
+        LayoutLevel nested(reader_, menus_, rules_, source_, submenu, name_, depth_ + 1);
         if (nested.Run())
             result_ = 1;
         closed = nested.Closed();
@@ -227,17 +240,21 @@ void LayoutLevel::AppendSeparator() {
 void LayoutLevel::MoveItem(const std::string& line) {
     // The entry is made before the move: making it can fail for want of memory, and a move
     // that is not recorded would leave its emptied source menu in place.
+    // The move is recorded as the level's first, and the run's after it: that can fail too.
     bool& touched = touched_[source_];
-    MoveResult moved = MoveNamedItem(reader_.Text().GetText(), nullptr);
+    UINT id = 0;
+    MoveResult moved = MoveNamedItem(reader_.Text().GetText(), nullptr, id);
     if (moved == MoveResult::NotMoved)
-        moved = MoveItemRenamed(line);
-    if (moved != MoveResult::NotMoved)
-        touched = true;
+        moved = MoveItemRenamed(line, id);
     result_ = 1;
+    if (moved == MoveResult::NotMoved)
+        return;
+    touched = true;
+    rules_.Placed(id);
 }
 
 // Both sides must hold text.
-MoveResult LayoutLevel::MoveItemRenamed(const std::string& line) {
+MoveResult LayoutLevel::MoveItemRenamed(const std::string& line, UINT& id) {
     std::string search;
     std::string replacement;
     if (!SplitItemRename(line, search, replacement))
@@ -247,7 +264,7 @@ MoveResult LayoutLevel::MoveItemRenamed(const std::string& line) {
     FinPIVarStringUtf16 replacementText;
     if (!ToMenuText(search, searchText) || !ToMenuText(replacement, replacementText))
         return MoveResult::NotMoved;
-    return MoveNamedItem(searchText.GetText(), replacementText.GetText());
+    return MoveNamedItem(searchText.GetText(), replacementText.GetText(), id);
 }
 
 // A text of nothing but "&" markers leaves an empty search text, which would name the first
@@ -260,39 +277,67 @@ bool LayoutLevel::OnlyMarkers(const unsigned short* search) {
     return true;
 }
 
-// The script stays where it stands: nothing is moved, and only an observer hears which script
-// the line names.
+// The script stays where it stands: nothing is moved, and no rule takes it later.
 void LayoutLevel::LeaveItem(const LayoutLine& line) {
     FinPIVarStringUtf16 search;
     if (!KeywordText(line, search) || OnlyMarkers(search.GetText()))
         return;
     LayoutObserver* const observer = reader_.Observer();
-    if (!observer)
-        return;
-    const ItemMatches matches = FindItemMatches(menus_, source_, search.GetText());
+    const ItemMatches matches =
+        observer ? FindItemMatches(menus_, source_, search.GetText())
+                 : ItemMatches{menus_.FindItem(source_, BareSearchText(search.GetText()).Get()), 0};
     const UINT id =
         matches.first.menu ? GetMenuItemID(matches.first.menu, matches.first.position) : 0;
-    observer->ItemLeft(reader_.LineNumber(),
-                       LeftItem{id, matches.first.menu, search.GetText(), matches.others, source_});
+    if (id != 0)
+        rules_.Left(id);
+    if (observer)
+        observer->ItemLeft(reader_.LineNumber(), LeftItem{id, matches.first.menu, search.GetText(),
+                                                          matches.others, source_});
 }
 
+// A MOVEALL renames nothing: one that holds "=>" does nothing.
+void LayoutLevel::MoveAll(const LayoutLine& line) {
+    result_ = 1;
+    FinPIVarStringUtf16 search;
+    LayoutObserver* const observer = reader_.Observer();
+    if (line.argument.find("=>") != std::string::npos) {
+        if (observer)
+            observer->MoveAllRenames(reader_.LineNumber());
+        return;
+    }
+    if (!KeywordText(line, search) || OnlyMarkers(search.GetText()))
+        return;
+    const BareSearchText bare(search.GetText());
+    const uint64_t moved = rules_.MoveAll(source_, destination_, search.GetText(), bare.Get(),
+                                          reader_.LineNumber(), touched_[source_], observer);
+    if (observer)
+        observer->AllMoved(reader_.LineNumber(), search.GetText(), source_, moved);
+}
+
+void LayoutLevel::MarkRest() {
+    result_ = 1;
+    const bool counts = rules_.MarkRest(source_, destination_, reader_.LineNumber());
+    if (LayoutObserver* const observer = reader_.Observer())
+        observer->RestMarked(reader_.LineNumber(), counts);
+}
+
+// `id`: the moved item's command identifier.
 MoveResult LayoutLevel::MoveNamedItem(const unsigned short* search,
-                                      const unsigned short* replacement) {
+                                      const unsigned short* replacement, UINT& id) {
     if (OnlyMarkers(search))
         return MoveResult::NotMoved;
     LayoutObserver* const observer = reader_.Observer();
     if (observer)
-        return MoveObservedItem(*observer, search, replacement);
-    return FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement, menus_);
+        return MoveObservedItem(*observer, search, replacement, id);
+    return FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement, menus_, &id);
 }
 
 // The same move, with a search of its own beforehand: what it will take, and what else the
 // text names.
 MoveResult LayoutLevel::MoveObservedItem(LayoutObserver& observer, const unsigned short* search,
-                                         const unsigned short* replacement) {
+                                         const unsigned short* replacement, UINT& id) {
     const ItemMatches matches = FindItemMatches(menus_, source_, search);
-    const UINT id =
-        matches.first.menu ? GetMenuItemID(matches.first.menu, matches.first.position) : 0;
+    id = matches.first.menu ? GetMenuItemID(matches.first.menu, matches.first.position) : 0;
     const HMENU from = matches.first.menu;
     const MoveResult moved =
         FinPIMenuUtil::MoveItemByText(destination_, search, source_, replacement, menus_);
@@ -301,9 +346,9 @@ MoveResult LayoutLevel::MoveObservedItem(LayoutObserver& observer, const unsigne
         return moved;
     }
     const unsigned short* const newText = replacement ? replacement : search;
-    const MovedItem item = {
-        id,      from,           destination_, search,
-        newText, matches.others, source_,      moved == MoveResult::OldItemKept};
+    const MovedItem item = {id,      from,           destination_, search,
+                            newText, matches.others, source_,      moved == MoveResult::OldItemKept,
+                            false};
     observer.ItemMoved(reader_.LineNumber(), item);
     return moved;
 }
@@ -320,9 +365,16 @@ short KiteLuaMenu::ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU d
 short KiteLuaMenu::ProcessLayout(std::istream& stream, HMENU sourceMenu, HMENU destinationMenu,
                                  const FinPIVarStringUtf16& name, MenuAccess& menus,
                                  LayoutObserver* observer) {
+    MarkedMenus marked(menus);
+    LayoutRules rules(marked);
     LayoutReader reader(stream, observer);
     if (observer)
         observer->RunStarted(sourceMenu, name.GetText());
-    LayoutLevel outermost(reader, menus, sourceMenu, destinationMenu, name, 0);
-    return outermost.Run();
+    short result = 0;
+    {
+        LayoutLevel outermost(reader, marked, rules, sourceMenu, destinationMenu, name, 0);
+        result = outermost.Run();
+    }
+    rules.MoveRest(observer);
+    return result;
 }

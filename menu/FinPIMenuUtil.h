@@ -44,11 +44,19 @@ public:
                                      const unsigned short* replacement);
     static MoveResult MoveItem(MenuLocation location, HMENU destination,
                                const unsigned short* newText);
-    // The same, with the search and the changes made through `menus`.
+    // The same, with the search and the changes made through `menus`; `movedId`, unless null,
+    // gets the command identifier of the item moved.
     static MoveResult MoveItemByText(HMENU destination, const unsigned short* text, HMENU source,
-                                     const unsigned short* replacement, MenuAccess& menus);
+                                     const unsigned short* replacement, MenuAccess& menus,
+                                     UINT* movedId = nullptr);
     static MoveResult MoveItem(MenuLocation location, HMENU destination,
-                               const unsigned short* newText, MenuAccess& menus);
+                               const unsigned short* newText, MenuAccess& menus,
+                               UINT* movedId = nullptr);
+    // The same move with the new item inserted at `position` of the destination instead of
+    // appended (InsertMenuW by position).
+    static MoveResult MoveItemTo(MenuLocation location, HMENU destination, int position,
+                                 const unsigned short* newText, MenuAccess& menus,
+                                 UINT* movedId = nullptr);
     // Defined with TouchedMenus, the one caller, in TouchedMenus.cpp.
     static void PruneEmptiedMenus(TouchedMenus& touched);
 };

@@ -25,6 +25,18 @@ uint64_t MenuAccess::CountLeafMatches(HMENU menu, const unsigned short* search) 
     return count;
 }
 
+std::vector<MenuLocation> MenuAccess::LeafMatches(HMENU menu, const unsigned short* search) {
+    MenuWalk::PlatformItems items;
+    std::vector<MenuLocation> found;
+    auto matches = [search, &found](HMENU itemMenu, int position, const unsigned short* text) {
+        if (MenuItem::TextMatches(text, search))
+            found.push_back(MenuLocation{itemMenu, position});
+        return false;
+    };
+    MenuWalk::WalkLeaves(items, menu, matches);
+    return found;
+}
+
 MenuLocation MenuAccess::WalkLeaves(HMENU menu, const LeafVisit& visit) {
     MenuWalk::PlatformItems items;
     return MenuWalk::WalkLeaves(items, menu, visit);
@@ -32,6 +44,12 @@ MenuLocation MenuAccess::WalkLeaves(HMENU menu, const LeafVisit& visit) {
 
 bool MenuAccess::Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned short* text) {
     return AppendMenuW(menu, flags, id, text ? FinPIWide(text) : nullptr) != FALSE;
+}
+
+bool MenuAccess::Insert(HMENU menu, int position, UINT flags, UINT_PTR id,
+                        const unsigned short* text) {
+    return InsertMenuW(menu, UINT(position), MF_BYPOSITION | flags, id,
+                       text ? FinPIWide(text) : nullptr) != FALSE;
 }
 
 bool MenuAccess::Delete(HMENU menu, int position) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class MenuAccess {
 public:
@@ -25,10 +26,15 @@ public:
     virtual MenuLocation WalkLeaves(HMENU menu, const LeafVisit& visit);
     // How many items below `menu` that open no submenu `search` names, as FindItem names them.
     virtual uint64_t CountLeafMatches(HMENU menu, const unsigned short* search);
+    // Every such item, in the order the walk meets them.
+    virtual std::vector<MenuLocation> LeafMatches(HMENU menu, const unsigned short* search);
 
     // AppendMenuW (`text` null for a separator), DeleteMenu by position and DestroyMenu; true
     // when the platform did it.
     virtual bool Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned short* text);
+    // InsertMenuW by position: before the item at `position`, at the end past the last item.
+    virtual bool Insert(HMENU menu, int position, UINT flags, UINT_PTR id,
+                        const unsigned short* text);
     virtual bool Delete(HMENU menu, int position);
     virtual bool Destroy(HMENU menu);
 

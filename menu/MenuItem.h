@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FinPIPlatform.h"
+#include "FinPIVarStringUtf16.h"
 
 namespace MenuItem {
 
@@ -19,6 +20,9 @@ const UINT kInfoSize = 80;
 
 // The text of the item at `position`, as a search compares it; empty when it cannot be read.
 void ReadText(HMENU menu, int position, unsigned short (&text)[kTextBufferUnits]);
+// Its whole text, however long, so that a move can give it back whole; empty for a separator or
+// an item without text.
+FinPIVarStringUtf16 WholeText(HMENU menu, int position);
 
 // True when `text` begins with `search`, each "&" of `text` passed over once (MnemonicMarkers).
 bool TextMatches(const unsigned short* text, const unsigned short* search);

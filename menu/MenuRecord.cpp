@@ -72,18 +72,23 @@ size_t MenuRecord::FirstLeafMatch(const unsigned short* search) {
 }
 
 size_t MenuRecord::CountLeafMatches(const unsigned short* search) {
+    return LeafMatchIndexes(search).size();
+}
+
+std::vector<size_t> MenuRecord::LeafMatchIndexes(const unsigned short* search) {
     if (!textOrderBuilt_)
         BuildTextOrder();
     std::vector<uint32_t>::const_iterator byText = std::lower_bound(
         byText_.begin(), byText_.end(), search, [this](uint32_t index, const unsigned short* text) {
             return TextBeforeSearch(Text(index), text);
         });
-    size_t count = 0;
+    std::vector<size_t> indexes;
     for (; byText != byText_.end() && MenuItem::TextMatches(Text(*byText), search); ++byText) {
         if (entries_[*byText].live)
-            ++count;
+            indexes.push_back(*byText);
     }
-    return count;
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
 }
 
 // Every live item from the first on, until one matches; the items passed are counted.

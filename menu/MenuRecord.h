@@ -42,6 +42,8 @@ public:
     // How many live items that open no submenu `search` names; the texts are put in order for
     // it, so that only those items are passed.
     size_t CountLeafMatches(const unsigned short* search);
+    // The indexes of those items, in menu order, the same way.
+    std::vector<size_t> LeafMatchIndexes(const unsigned short* search);
     // The indexes of the items that open submenus, live or not, in order.
     const std::vector<uint32_t>& SubmenuIndexes() const { return submenus_; }
     // The submenu that the item at `index` opens; null when it is no longer live.

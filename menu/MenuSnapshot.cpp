@@ -64,6 +64,32 @@ uint64_t MenuSnapshot::CountLeafMatches(HMENU menu, const unsigned short* search
     return count;
 }
 
+std::vector<MenuLocation> MenuSnapshot::LeafMatches(HMENU menu, const unsigned short* search) {
+    std::vector<MenuLocation> found;
+    CollectMatches(menu, search, found);
+    return found;
+}
+
+// The walk's order: a menu's own matches before each submenu, the submenu's where it stands.
+void MenuSnapshot::CollectMatches(HMENU menu, const unsigned short* search,
+                                  std::vector<MenuLocation>& found) {
+    MenuRecord* const record = Enter(menu);
+    if (!record)
+        return;
+    const std::vector<size_t> leaves = record->LeafMatchIndexes(search);
+    size_t next = 0;
+    const auto upTo = [&](size_t end) {
+        for (; next < leaves.size() && leaves[next] < end; ++next)
+            found.push_back(MenuLocation{menu, record->PositionOf(leaves[next])});
+    };
+    for (const uint32_t index : record->SubmenuIndexes()) {
+        upTo(index);
+        if (const HMENU submenu = record->LiveSubmenu(index))
+            CollectMatches(submenu, search, found);
+    }
+    upTo(SIZE_MAX);
+}
+
 MenuLocation MenuSnapshot::WalkLeaves(HMENU menu, const LeafVisit& visit) {
     SnapshotItems items(*this);
     return MenuWalk::WalkLeaves(items, menu, visit);
@@ -91,6 +117,18 @@ bool MenuSnapshot::Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned sh
             record->Append(nullptr, stored);
         }
     });
+    NoteSize();
+    return true;
+}
+
+bool MenuSnapshot::Insert(HMENU menu, int position, UINT flags, UINT_PTR id,
+                          const unsigned short* text) {
+    const bool inserted = MenuAccess::Insert(menu, position, flags, id, text);
+    if (!inserted) {
+        Forget();
+        return false;
+    }
+    records_.erase(menu);
     NoteSize();
     return true;
 }

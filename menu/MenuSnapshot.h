@@ -27,7 +27,11 @@ public:
     MenuLocation WalkLeaves(HMENU menu, const LeafVisit& visit) override;
     // Through the texts of each menu in order, so that only the items the text names are passed.
     uint64_t CountLeafMatches(HMENU menu, const unsigned short* search) override;
+    std::vector<MenuLocation> LeafMatches(HMENU menu, const unsigned short* search) override;
     bool Append(HMENU menu, UINT flags, UINT_PTR id, const unsigned short* text) override;
+    // What is kept of the menu is dropped, to be read again when a search enters it.
+    bool Insert(HMENU menu, int position, UINT flags, UINT_PTR id,
+                const unsigned short* text) override;
     bool Delete(HMENU menu, int position) override;
     bool Destroy(HMENU menu) override;
     void MessageLoopAhead() override { Forget(); }
@@ -41,6 +45,7 @@ public:
 
 private:
     MenuLocation FindBelow(HMENU menu, const unsigned short* search);
+    void CollectMatches(HMENU menu, const unsigned short* search, std::vector<MenuLocation>& found);
     MenuRecord* Kept(HMENU menu) const;
     void ForgetTree(HMENU menu);
     template <typename Change> void Mirror(Change change);

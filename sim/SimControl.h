@@ -65,6 +65,7 @@ void SetAnsiCodePage(UINT codePage);
 enum class Api {
     CreatePopupMenu,
     AppendMenuW,
+    InsertMenuW,
     DeleteMenu,
     GetMenuItemInfoW,
     SetTimer,

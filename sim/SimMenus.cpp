@@ -40,12 +40,13 @@ struct Menu {
     std::vector<MenuItem> items;
     std::list<std::u16string> texts;
 
-    // The text's node joins the menu's texts only once the item stands in the array.
-    void Append(MenuItem item, std::u16string text) {
+    // The text's node joins the menu's texts only once the item stands in the array; a
+    // position past the last item appends.
+    void Insert(size_t position, MenuItem item, std::u16string text) {
         std::list<std::u16string> node;
         node.push_back(std::move(text));
         item.text = node.begin();
-        items.push_back(item);
+        items.insert(items.begin() + long(std::min(position, items.size())), item);
         texts.splice(texts.end(), node);
     }
 
@@ -248,6 +249,34 @@ BOOL TakeItem(HMENU menu, UINT item, UINT flags, bool destroySubmenu) {
     return TRUE;
 }
 
+// An item made as AppendMenuW makes it, at `position`; one past the last item appends.
+BOOL AddItem(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCWSTR newItem) {
+    Menu* const target = FindMenu(menu);
+    if (!target)
+        return FALSE;
+    MenuItem item{MFT_STRING, flags & kStateFlags, UINT(idNewItem), nullptr, {}};
+    if (flags & MF_POPUP) {
+        item.submenu = reinterpret_cast<HMENU>(idNewItem);
+        // A popup handle that names no menu is taken all the same, leaving an error code behind.
+        if (!FindMenu(item.submenu))
+            SetLastError(ERROR_INVALID_MENU_HANDLE);
+    }
+    // An item without text is a separator, marked grayed and disabled; a separator's text is
+    // dropped.
+    const bool separator = (flags & MF_SEPARATOR) || !newItem;
+    if (separator) {
+        item.type = MFT_SEPARATOR;
+        item.state |= MFS_GRAYED;
+    }
+    std::u16string text = separator ? std::u16string() : TextOf(newItem);
+    if (!text.empty() && text[0] == kRightJustifyMark) {
+        item.type |= MFT_RIGHTJUSTIFY;
+        text.erase(0, 1);
+    }
+    target->Insert(position, item, std::move(text));
+    return TRUE;
+}
+
 } // namespace
 
 HMENU WINAPI CreateMenu() {
@@ -285,30 +314,19 @@ BOOL WINAPI IsMenu(HMENU menu) {
 BOOL WINAPI AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR newItem) {
     if (InjectedFailure(SimWin::Api::AppendMenuW))
         return FALSE;
-    Menu* const target = FindMenu(menu);
-    if (!target)
+    return AddItem(menu, kNoItem, flags, idNewItem, newItem);
+}
+
+// By position only; as Wine does, a position past the last item, (UINT)-1 among them, appends.
+BOOL WINAPI InsertMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem,
+                        LPCWSTR newItem) {
+    if (InjectedFailure(SimWin::Api::InsertMenuW))
         return FALSE;
-    MenuItem item{MFT_STRING, flags & kStateFlags, UINT(idNewItem), nullptr, {}};
-    if (flags & MF_POPUP) {
-        item.submenu = reinterpret_cast<HMENU>(idNewItem);
-        // A popup handle that names no menu is taken all the same, leaving an error code behind.
-        if (!FindMenu(item.submenu))
-            SetLastError(ERROR_INVALID_MENU_HANDLE);
+    if (!(flags & MF_BYPOSITION)) {
+        SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return FALSE;
     }
-    // An item without text is a separator, marked grayed and disabled; a separator's text is
-    // dropped.
-    const bool separator = (flags & MF_SEPARATOR) || !newItem;
-    if (separator) {
-        item.type = MFT_SEPARATOR;
-        item.state |= MFS_GRAYED;
-    }
-    std::u16string text = separator ? std::u16string() : TextOf(newItem);
-    if (!text.empty() && text[0] == kRightJustifyMark) {
-        item.type |= MFT_RIGHTJUSTIFY;
-        text.erase(0, 1);
-    }
-    target->Append(item, std::move(text));
-    return TRUE;
+    return AddItem(menu, position, flags & ~UINT(MF_BYPOSITION), idNewItem, newItem);
 }
 
 BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags) {

@@ -82,8 +82,8 @@ void LayoutRecord::SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU s
                                     {},
                                     {RecordedSource{line, source.menu, source.name}},
                                     0});
-    levels_[parent].lines.push_back(RecordedLine{line, RecordedLine::Kind::SubmenuStart, 0,
-                                                 std::u16string(), std::u16string(), opened});
+    levels_[parent].lines.push_back(RecordedLine{
+        line, RecordedLine::Kind::SubmenuStart, 0, std::u16string(), std::u16string(), opened, {}});
     open_.push_back(opened);
 }
 
@@ -108,6 +108,10 @@ void LayoutRecord::SeparatorAppended(uint64_t line) {
 }
 
 void LayoutRecord::ItemMoved(uint64_t line, const MovedItem& item) {
+    if (item.byRule) {
+        RuleLine(line).ids.push_back(item.id);
+        return;
+    }
     RecordedLine& recorded = ItemLine(line);
     recorded.id = item.id;
     recorded.search = FinPIChars(item.search);
@@ -116,6 +120,27 @@ void LayoutRecord::ItemMoved(uint64_t line, const MovedItem& item) {
 
 void LayoutRecord::ItemLeft(uint64_t line, const LeftItem& item) {
     Add(line, RecordedLine::Kind::Leave, item.id);
+}
+
+void LayoutRecord::AllMoved(uint64_t line, const unsigned short*, HMENU, uint64_t) {
+    RuleLine(line);
+}
+
+void LayoutRecord::RestMarked(uint64_t line, bool counts) {
+    if (counts)
+        RuleLine(line);
+}
+
+// A MOVEALL's scripts come while its level reads it, the rest once the file has been read: each
+// to the line recorded in the level that read it.
+RecordedLine& LayoutRecord::RuleLine(uint64_t line) {
+    const auto known = rules_.find(line);
+    if (known != rules_.end())
+        return levels_[known->second.first].lines[known->second.second];
+    RecordedLevel& level = Current();
+    rules_[line] = std::make_pair(open_.back(), level.lines.size());
+    Add(line, RecordedLine::Kind::Rule, 0);
+    return level.lines.back();
 }
 
 void LayoutRecord::NothingFound(uint64_t line, const unsigned short*, HMENU) {
@@ -132,5 +157,6 @@ RecordedLine& LayoutRecord::ItemLine(uint64_t line) {
 }
 
 void LayoutRecord::Add(uint64_t line, RecordedLine::Kind kind, UINT id) {
-    Current().lines.push_back(RecordedLine{line, kind, id, std::u16string(), std::u16string(), 0});
+    Current().lines.push_back(
+        RecordedLine{line, kind, id, std::u16string(), std::u16string(), 0, {}});
 }

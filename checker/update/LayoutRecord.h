@@ -9,13 +9,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 const size_t kOutermostLevel = 0;
 
 struct RecordedLine {
-    enum class Kind { Item, Separator, Leave, SubmenuStart, MenuName, UseMainMenu };
+    enum class Kind { Item, Separator, Leave, SubmenuStart, MenuName, UseMainMenu, Rule };
 
     uint64_t number;
     Kind kind;
@@ -27,6 +29,9 @@ struct RecordedLine {
     std::u16string newText;
     // SubmenuStart: the level it opened.
     size_t opened;
+    // Rule (MOVEALL, and the first MOVEREST, whose scripts come once the file has been read):
+    // the scripts it moved.
+    std::vector<UINT> ids;
 };
 
 // A level's source menu from line `line` on (0: from the level's start), found by `name`.
@@ -96,11 +101,15 @@ public:
     void SeparatorAppended(uint64_t line) override;
     void ItemMoved(uint64_t line, const MovedItem& item) override;
     void ItemLeft(uint64_t line, const LeftItem& item) override;
+    void AllMoved(uint64_t line, const unsigned short* search, HMENU source,
+                  uint64_t moved) override;
+    void RestMarked(uint64_t line, bool counts) override;
     void NothingFound(uint64_t line, const unsigned short* search, HMENU source) override;
 
 private:
     RecordedLevel& Current() { return levels_[open_.back()]; }
     RecordedLine& ItemLine(uint64_t line);
+    RecordedLine& RuleLine(uint64_t line);
     void Add(uint64_t line, RecordedLine::Kind kind, UINT id);
 
     std::vector<RecordedLevel> levels_;
@@ -112,4 +121,6 @@ private:
     uint64_t skippedLeftOpen_;
     // The level of each line read, from line 1 on.
     std::vector<size_t> levelOfLine_;
+    // Where each rule's line is recorded: its level and its place among the level's lines.
+    std::map<uint64_t, std::pair<size_t, size_t>> rules_;
 };

@@ -300,11 +300,17 @@ void Placer::TakeBack(const std::vector<uint64_t>& refused) {
     placer_.assign(count, 0);
     left_.assign(count, false);
     upper_.assign(count, kNoBound);
+    // A rule places every script it took; a LEAVE line keeps its script where it stands.
     for (const RecordedLevel& level : levels_) {
         for (const RecordedLine& line : level.lines) {
             const auto found = indexOf_.find(line.id);
             if (line.kind == RecordedLine::Kind::Leave && line.id != 0 && found != indexOf_.end())
                 left_[found->second] = true;
+            for (const UINT id : line.ids) {
+                const auto taken = indexOf_.find(id);
+                if (taken != indexOf_.end() && placer_[taken->second] == 0)
+                    placer_[taken->second] = line.number;
+            }
         }
     }
     for (ItemLine& line : items_) {

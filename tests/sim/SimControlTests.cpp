@@ -396,6 +396,10 @@ TEST_F(SimFailures, TheChosenCallFailsAndTheOthersSucceed) {
          [](HMENU) { return CreatePopupMenu() != nullptr; }},
         {"AppendMenuW", SimWin::Api::AppendMenuW,
          [](HMENU menu) { return AppendMenuW(menu, MF_STRING, 1, FinPIWide(u"x")) != FALSE; }},
+        {"InsertMenuW", SimWin::Api::InsertMenuW,
+         [](HMENU menu) {
+             return InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, 1, FinPIWide(u"x")) != FALSE;
+         }},
         {"DeleteMenu", SimWin::Api::DeleteMenu,
          [](HMENU menu) { return DeleteMenu(menu, 0, MF_BYPOSITION) != FALSE; }},
         {"GetMenuItemInfoW", SimWin::Api::GetMenuItemInfoW,

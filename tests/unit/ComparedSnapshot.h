@@ -43,6 +43,15 @@ public:
         return count;
     }
 
+    std::vector<MenuLocation> LeafMatches(HMENU menu, const unsigned short* search) override {
+        MenuAccess direct;
+        const std::vector<MenuLocation> found = MenuSnapshot::LeafMatches(menu, search);
+        if (found != direct.LeafMatches(menu, search))
+            differences.push_back("the snapshot found other items for " + Quoted(search) +
+                                  " than the direct search");
+        return found;
+    }
+
     // What each search found, in order.
     std::vector<MenuLocation> results;
     std::vector<std::string> differences;

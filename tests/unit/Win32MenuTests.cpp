@@ -918,6 +918,57 @@ TEST(Win32MenuDelete, AppendingToWhatIsNoMenuFailsQuietly) {
     }
 }
 
+// ---- Inserting ----
+
+// Texts and identifiers of the items of `menu`, "text:id" joined by spaces; "-" for a separator.
+std::string Items(HMENU menu) {
+    std::string items;
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        if (!items.empty())
+            items += ' ';
+        const std::u16string text = MenuString(menu, UINT(position), MF_BYPOSITION);
+        if (GetMenuState(menu, UINT(position), MF_BYPOSITION) & MF_SEPARATOR) {
+            items += '-';
+            continue;
+        }
+        items += std::string(text.begin(), text.end()) + ":" +
+                 std::to_string(GetMenuItemID(menu, position));
+    }
+    return items;
+}
+
+TEST(Win32MenuInsert, AnItemGoesBeforeThePositionAndPastTheLastOneAtTheEnd) {
+    const struct {
+        const char* what;
+        UINT position;
+        UINT flags;
+        const char16_t* text;
+        std::string items;
+    } cases[] = {
+        {"before the first", 0, MF_STRING, u"new", "new:9 one:1 two:2"},
+        {"between two", 1, MF_STRING, u"new", "one:1 new:9 two:2"},
+        {"at the count: the end", 2, MF_STRING, u"new", "one:1 two:2 new:9"},
+        {"far past the end", 99, MF_STRING, u"new", "one:1 two:2 new:9"},
+        {"(UINT)-1", kNoItem, MF_STRING, u"new", "one:1 two:2 new:9"},
+        {"a separator", 1, MF_SEPARATOR, nullptr, "one:1 - two:2"},
+        {"a leading backspace goes, as when appended", 1, MF_STRING, u"\bnew", "one:1 new:9 two:2"},
+    };
+    for (const auto& c : cases) {
+        const OwnedMenu menu = NewPopup();
+        AppendMenuW(menu.get(), MF_STRING, 1, FinPIWide(u"one"));
+        AppendMenuW(menu.get(), MF_STRING, 2, FinPIWide(u"two"));
+        EXPECT_TRUE(InsertMenuW(menu.get(), c.position, MF_BYPOSITION | c.flags, 9,
+                                c.text ? FinPIWide(c.text) : nullptr))
+            << c.what;
+        EXPECT_EQ(c.items, Items(menu.get())) << c.what;
+    }
+}
+
+TEST(Win32MenuInsert, InsertingIntoWhatIsNoMenuFails) {
+    for (HMENU menu : {HMENU(nullptr), kBogusMenu, DestroyedMenu()})
+        EXPECT_FALSE(InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, 1, FinPIWide(u"x")));
+}
+
 // ---- Menu bars ----
 
 TEST(Win32MenuBar, AWindowCarriesTheMenuBarThatSetMenuGivesIt) {
