@@ -6,6 +6,7 @@
 #include "SimInternal.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -56,7 +57,10 @@ int OpenFile(LPCWSTR windowsPath, int flags, DWORD access) {
         errno = CrtPathError(GetLastError());
         return -1;
     }
-    if ((access & GENERIC_WRITE) && SimWin::IsReadOnlyFile(path)) {
+    struct stat existing;
+    const bool makesFile = (flags & O_CREAT) && stat(path.c_str(), &existing) != 0;
+    if (((access & GENERIC_WRITE) && SimWin::IsReadOnlyFile(path)) ||
+        (makesFile && SimWin::IsInReadOnlyFolder(path))) {
         SetLastError(ERROR_ACCESS_DENIED);
         errno = EACCES;
         return -1;
@@ -128,7 +132,19 @@ public:
     }
 
 protected:
+    // In binary mode the bytes are the file's as they come, without a pass over each.
     int_type underflow() override {
+        if (binary_) {
+            if (ended_ || (rawNext_ == rawEnd_ && !FillRaw())) {
+                ended_ = true;
+                setg(text_, text_, text_);
+                return traits_type::eof();
+            }
+            std::memcpy(text_, raw_ + rawNext_, rawEnd_ - rawNext_);
+            setg(text_, text_, text_ + (rawEnd_ - rawNext_));
+            rawNext_ = rawEnd_;
+            return traits_type::to_int_type(text_[0]);
+        }
         size_t count = 0;
         while (count < kBufferSize && !ended_) {
             const int byte = NextRawByte();
