@@ -43,9 +43,23 @@ compare() { # NAME EXPECTED ACTUAL
     return 1
 }
 
+# A file that the program wrote, as expected-files/ holds it: the scenario's folders in it as
+# {DIR}, {TMP} and {LOCAL}, and the fingerprints of the scripts list's line of what it was made
+# from as {FINGERPRINT}, so that a scenario names none of a run's own.
+normalised_file() { # FILE
+    perl -pe '
+        for my $name ("DIR", "TMP", "LOCAL") {
+            my $folder = $ENV{"NORMALISED_$name"};
+            s/\Q$folder\E/{$name}/g if defined $folder && $folder ne "";
+        }
+        s/^(\/\/ Made from the menu )[0-9a-f]{16}(; the rest of this file )[0-9a-f]{16}/$1\{FINGERPRINT\}$2\{FINGERPRINT\}/;
+    ' "$1"
+}
+
 # The files that a scenario expects afterwards: those of its expected-files/ with these bytes,
-# none of those its absent-files names. The runner's work_file RELATIVE gives where each is.
-# Prints what differs, and fails when something does.
+# none of those its absent-files names. The runner's work_file RELATIVE gives where each is,
+# and NORMALISED_DIR, NORMALISED_TMP and NORMALISED_LOCAL, when set, the folders that
+# normalised_file names. Prints what differs, and fails when something does.
 check_scenario_files() { # SCENARIO-DIR
     local ok=0 expected relative actual
     if [[ -d $1/expected-files ]]; then
@@ -55,9 +69,9 @@ check_scenario_files() { # SCENARIO-DIR
             if [[ ! -f $actual ]]; then
                 echo "    missing file: $relative"
                 ok=1
-            elif ! cmp -s "$expected" "$actual"; then
+            elif ! cmp -s "$expected" <(normalised_file "$actual"); then
                 echo "    file differs: $relative"
-                compare "$relative" <(od -c "$expected") <(od -c "$actual")
+                compare "$relative" <(od -c "$expected") <(normalised_file "$actual" | od -c)
                 ok=1
             fi
         done < <(find "$1/expected-files" -type f -print0 | sort -z)

@@ -14,12 +14,14 @@
 # folder, {TMP} a scratch folder, {LOCAL} the user's local application data folder), optional
 # local-app-data (the plug-in's LOCALAPPDATA on one line, with the same names; an empty file
 # for none; without it, the folder {LOCAL}, which is there at the start and empty), optional
-# setup.sh (run with PLUGIN_DIR, SCRATCH_DIR and LOCAL_DIR set, and PROGRAM_DIR, the folder of
-# the menuhost under test), optional check.sh (run after the host with the same variables: what
-# it prints, and its failure, fail the scenario), expected-stdout, expected-stderr, optional
-# expected-exit (default 0), optional expected-files/ (files that must be in the plug-in folder,
-# under scratch/ in the scratch folder, or under local/ in {LOCAL}, with these bytes) and
-# optional absent-files (names that must not exist, in the plug-in folder or, so prefixed, in
+# setup.sh (run with PLUGIN_DIR, SCRATCH_DIR and LOCAL_DIR set, PROGRAM, the menuhost under
+# test, PROGRAM_DIR, its folder, and BUILD, native or windows), optional check.sh (run after the
+# host with the same variables: what it prints, and its failure, fail the scenario),
+# expected-stdout, expected-stderr, optional expected-exit (default 0), optional
+# expected-files/ (files that must be in the plug-in folder, under scratch/ in the scratch
+# folder, or under local/ in {LOCAL}, with these bytes, the folders in them written as {DIR},
+# {TMP} and {LOCAL} and the scripts list's fingerprints as {FINGERPRINT}) and optional
+# absent-files (names that must not exist, in the plug-in folder or, so prefixed, in
 # the other two), optional only-on ("native" or "windows": the scenario runs on that build
 # alone). No scenario may leave a temporary file (klm*.tmp) in any of the three folders. Paths
 # in the output are compared as {DIR} and {TMP}. Two more scenarios are generated
@@ -101,7 +103,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
         args+=(--local-app-data "$(with_folders "$(<"$scenario/local-app-data")")")
     fi
     local folders=(PLUGIN_DIR="$plugin" SCRATCH_DIR="$scratch" LOCAL_DIR="$appdata"
-        PROGRAM_DIR="$(dirname "$program")")
+        PROGRAM_DIR="$(dirname "$program")" PROGRAM="$program" BUILD="$build")
     if [[ -f $scenario/setup.sh ]]; then
         if ! (cd "$run" && env "${folders[@]}" bash "$scenario/setup.sh"); then
             echo "    setup.sh failed"
@@ -125,7 +127,8 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     compare stdout "$scenario/expected-stdout" "$work/stdout" || ok=1
     compare stderr "$scenario/expected-stderr" <(without_wine_notices "$work/stderr") || ok=1
 
-    check_scenario_files "$scenario" || ok=1
+    NORMALISED_DIR=$(windows_path "$plugin") NORMALISED_TMP=$(windows_path "$scratch") \
+        NORMALISED_LOCAL=$(windows_path "$appdata") check_scenario_files "$scenario" || ok=1
     local left
     left=$(find "$plugin" "$scratch" "$appdata" -name 'klm*.tmp')
     if [[ -n $left ]]; then

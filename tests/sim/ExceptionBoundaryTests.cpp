@@ -7,7 +7,12 @@
 #include "FailingAllocator.h"
 #include "ChildProcess.h"
 #include "FirstRunFixture.h"
+#include "FinPIMenuUtil.h"
+#include "HostState.h"
+#include "KiteLuaMenu.h"
+#include "MenuSnapshot.h"
 #include "PluginEntryPoints.h"
+#include "StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace MenuFixture;
@@ -173,6 +179,27 @@ protected:
         }));
     }
 
+    // The allocations of the start's search for the Lua menu, the first thing that the timer
+    // routine does, and then of writing the scripts list anew, in the order of a start.
+    std::pair<long, long> SearchAndListAllocations(const MenuBarWindow& window) {
+        std::istringstream counts(InChildProcess([&] {
+            uint32_t flags = 0;
+            FinaleExtensionInit(window.Window(), &flags);
+            MenuSnapshot menus;
+            FailingAllocator::Arm(-1);
+            const MenuLocation lua = FinPIMenuUtil::FindItemInMainMenu(
+                HostState::hostWindow, FinPIVarStringUtf16(IDS_MENU_NAME).GetText(), menus);
+            const long search = FailingAllocator::Count();
+            KiteLuaMenu::UpdateScriptsList(menus, lua.menu);
+            FailingAllocator::Disarm();
+            return std::to_string(search) + " " +
+                   std::to_string(FailingAllocator::Count() - search);
+        }));
+        std::pair<long, long> result(0, 0);
+        counts >> result.first >> result.second;
+        return result;
+    }
+
     // LOCALAPPDATA for the starts from now on, a folder beside the plug-in's, or none; the
     // scripts list's folder and file in it.
     void UseLocalAppData(bool used) {
@@ -309,25 +336,25 @@ TEST_F(ExceptionBoundary, FailedAllocationInAFirstRunLeavesNoPartOfATemplate) {
     }
 }
 
-// The scripts list is written first, and a failing allocation while it is made ends only the
-// list: the layout is still applied in full, the list is the whole one or not there, and no
-// temporary file stays beside it.
+// The scripts list is written right after the start has found the Lua menu, and a failing
+// allocation while it is made ends only the list: the layout is still applied in full, the list is
+// the whole one or not there, and no temporary file stays beside it.
 TEST_F(ExceptionBoundary, FailedAllocationInTheScriptsListStillAppliesTheLayout) {
     MenuBarWindow window(FirstRunFixture::BarWithLuaMenu(u"Kite Lua", ScriptItems()));
     LoadPlugin(window, kLayout);
-    UseLocalAppData(false);
-    const StartReport without = Start(window, -1);
     UseLocalAppData(true);
+    const std::pair<long, long> counted = SearchAndListAllocations(window);
+    const long listAllocations = counted.second;
+    ASSERT_GT(listAllocations, 0);
+    std::filesystem::remove(ListFile());
     const StartReport clean = Start(window, -1);
     ASSERT_TRUE(clean.exited);
     ASSERT_EQ(clean.searched, kLaidOut);
     const std::string list = FirstRunFixture::ReadBytes(ListFile());
     ASSERT_NE(list.find("Script C"), std::string::npos);
-    const long listAllocations = clean.allocations - without.allocations;
-    ASSERT_GT(listAllocations, 0);
 
-    for (long failing = clean.initAllocations; failing < clean.initAllocations + listAllocations;
-         ++failing) {
+    const long listStart = clean.initAllocations + counted.first;
+    for (long failing = listStart; failing < listStart + listAllocations; ++failing) {
         SCOPED_TRACE("failing allocation " + std::to_string(failing));
         std::filesystem::remove_all(LocalFolder());
         std::filesystem::create_directory(LocalFolder());
