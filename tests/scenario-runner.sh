@@ -88,6 +88,18 @@ check_scenario_files() { # SCENARIO-DIR
     return $ok
 }
 
+# A scenario with a file unwritable-folders takes write permission away from a folder and
+# expects what Windows does where the user may not write. The simulation reads the folder's mode
+# whoever runs it, but Wine as root writes anywhere, so the Windows build runs such a scenario
+# only as another user (scripts/test-unprivileged.sh runs them so). True, having said so, when
+# the scenario is skipped.
+skip_unwritable_folders() { # SCENARIO-DIR NAME
+    [[ -f $1/unwritable-folders && $build == windows && $(id -u) -eq 0 ]] || return 1
+    # shellcheck disable=SC2053
+    [[ $2 == $filter ]] && echo "SKIP $2 (folders that root may write to all the same under Wine)"
+    return 0
+}
+
 passed=0
 failed=0
 

@@ -24,7 +24,9 @@
 # absent-files (names that must not exist, in the plug-in folder or, so prefixed, in
 # the other two), optional only-on ("native" or "windows": the scenario runs on that build
 # alone). No scenario may leave a temporary file (klm*.tmp) in any of the three folders. Paths
-# in the output are compared as {DIR} and {TMP}. Two more scenarios are generated
+# in the output are compared as {DIR}, {TMP} and {LOCAL}. A scenario with a file
+# unwritable-folders makes folders that the user may not write to, which only a user other than
+# root meets under Wine (see scenario-runner.sh). Two more scenarios are generated
 # here: a menu of 5,000 items that must come back unchanged, and the same menu broken at one line.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,7 +35,8 @@ source "$here/../scenario-runner.sh"
 scenario_arguments HOST "$@"
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/klm-scenarios.XXXXXX")
-trap 'rm -rf "$root"' EXIT
+# A scenario may leave folders that no one may write to.
+trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
 
 # Wine's convention for this machine's paths: /a/b is Z:\a\b.
 windows_path() {
@@ -41,17 +44,21 @@ windows_path() {
     printf '%s' "${path//\//\\}"
 }
 
-# Replaces the scenario's folders, in every form the output may show them, by {DIR} and {TMP}.
-neutralise_paths() { # FILE PLUGIN-DIR SCRATCH-DIR
-    local dir_windows tmp_windows
+# Replaces the scenario's folders, in every form the output may show them, by {DIR}, {TMP} and
+# {LOCAL}.
+neutralise_paths() { # FILE PLUGIN-DIR SCRATCH-DIR LOCAL-DIR
+    local dir_windows tmp_windows local_windows
     dir_windows=$(windows_path "$2")
     tmp_windows=$(windows_path "$3")
+    local_windows=$(windows_path "$4")
     DIR_ESCAPED=${dir_windows//\\/\\\\} DIR_WINDOWS=$dir_windows DIR_HOST=$2 \
     TMP_ESCAPED=${tmp_windows//\\/\\\\} TMP_WINDOWS=$tmp_windows TMP_HOST=$3 \
+    LOCAL_ESCAPED=${local_windows//\\/\\\\} LOCAL_WINDOWS=$local_windows LOCAL_HOST=$4 \
         perl -pi -e '
             for my $name ("ESCAPED", "WINDOWS", "HOST") {
                 s/\Q$ENV{"DIR_$name"}\E/{DIR}/g;
                 s/\Q$ENV{"TMP_$name"}\E/{TMP}/g;
+                s/\Q$ENV{"LOCAL_$name"}\E/{LOCAL}/g;
             }' "$1"
 }
 
@@ -115,8 +122,8 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     (cd "$run" && run_program --menu menu.txt --plugin-dir "$plugin" "${args[@]}" \
         >"$work/stdout" 2>"$work/stderr")
     status=$?
-    neutralise_paths "$work/stdout" "$plugin" "$scratch"
-    neutralise_paths "$work/stderr" "$plugin" "$scratch"
+    neutralise_paths "$work/stdout" "$plugin" "$scratch" "$appdata"
+    neutralise_paths "$work/stderr" "$plugin" "$scratch" "$appdata"
 
     local ok=0 expected_exit=0
     [[ -f $scenario/expected-exit ]] && expected_exit=$(<"$scenario/expected-exit")
@@ -195,6 +202,7 @@ for scenario in "$here"/*/ "$root"/generated/*/; do
         [[ $name == $filter ]] && echo "SKIP $name (on $(<"$scenario/only-on") alone)"
         continue
     fi
+    skip_unwritable_folders "$scenario" "$name" && continue
     run_scenario "$name" check_scenario "$scenario" "$root/work/$name"
 done
 finish_scenarios
