@@ -12,7 +12,8 @@ namespace {
 // Names taken by other files are passed over; so many in a row means something else is wrong.
 const int kNameTries = 100;
 
-// "klm", eight hexadecimal digits and ".tmp", as the layout's own temporary files are named.
+// "klm", eight hexadecimal digits and ".tmp" in the folder, as the layout's own temporary files
+// are named.
 std::u16string TrialName(const std::u16string& folder, unsigned number) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%08x", number);
@@ -25,7 +26,10 @@ std::u16string TrialName(const std::u16string& folder, unsigned number) {
 } // namespace
 
 bool FinPIUtil::FolderTakesNewFiles(const unsigned short* folder) {
-    const std::u16string base(FinPIChars(folder));
+    std::u16string base(FinPIChars(folder));
+    // Without its trailing separators: the trial name adds one, below a drive's root too.
+    while (!base.empty() && (base.back() == u'\\' || base.back() == u'/'))
+        base.pop_back();
     unsigned number =
         static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (int tries = 0; tries < kNameTries; ++tries, ++number) {

@@ -59,9 +59,9 @@ std::string TemplateText(HMENU menu, const FinPIVarStringUtf16& workingName);
 // The text of the item at `position`, however long; empty for a separator or an item without
 // text.
 FinPIVarStringUtf16 WholeItemText(HMENU menu, int position);
-// The template's comment lines and the lines that choose the menu, which depend on the name and the
-// language alone.
-std::string TemplateHeader(const FinPIVarStringUtf16& workingName);
+// What the template's lines take besides the menu's items, as UTF-16: the version, the texts of
+// the string table in the user's language, the name.
+std::u16string TemplateSources(const FinPIVarStringUtf16& workingName);
 // `path`: UTF-16, as the Save-As dialog gives it.
 short CreateLayoutTemplate(const unsigned short* path, const FinPIVarStringUtf16& menuName);
 
@@ -73,8 +73,10 @@ FinPIVarStringUtf16 ScriptsListPath();
 // Writes the list when the menu it was made from or the layout it names changed, or the file is
 // not what was written; silent, and never throws. The Lua menu is `kiteLuaMenu`, the one the
 // start found by the name "Kite Lua", or when that is null the menu of either Lua plug-in, read
-// through `menus`, whose reading the start's layout run then searches.
-void UpdateScriptsList(MenuSnapshot& menus, HMENU kiteLuaMenu);
+// through `menus`, whose reading the start's layout run then searches; `layoutPath` is the
+// start's LayoutFilePath(), which it read or not.
+void UpdateScriptsList(MenuSnapshot& menus, HMENU kiteLuaMenu,
+                       const FinPIVarStringUtf16& layoutPath, bool layoutRead);
 void UpdateScriptsList();
 // The comment lines by which the list names the layout: read at this start, or looked for.
 extern const char kListLayoutRead[];

@@ -6,9 +6,9 @@
 // Every start would cost the list a reading of the Lua menu and the spelling of each script's
 // line, only to find the file as it was. So the list says in a comment line what it was made
 // from: a fingerprint of the Lua menu's items as the start's own snapshot reads them (the layout
-// run then searches the same reading) with the layout line and the template's header, and one
-// of the list's other bytes. A start that finds both as they are now writes nothing and spells
-// nothing; any other change, to the menu or to the file, has the list written anew.
+// run then searches the same reading) with the layout line and what else the template's lines
+// take, and how many bytes the list has. A start that finds both as they are now reads only the
+// list's first lines, and writes and spells nothing.
 #include "KiteLuaMenu.h"
 
 #include "AllOrNothingFile.h"
@@ -115,37 +115,28 @@ struct ItemsFingerprint {
     Fingerprint fingerprint;
 };
 
-// What the list's text comes from: `lead` (the template's header and the layout line) and the
-// Lua menu's items.
-uint64_t MenuFingerprint(MenuSnapshot& menus, HMENU menu, const std::string& lead) {
+// What the list's text comes from: the template's sources besides the menu, the layout line
+// and the Lua menu's items.
+uint64_t MenuFingerprint(MenuSnapshot& menus, HMENU menu, const std::u16string& sources,
+                         const std::string& layoutLine) {
     ItemsFingerprint items{menu, Fingerprint()};
-    items.fingerprint.AddBytes(lead.data(), lead.size());
+    items.fingerprint.AddBytes(sources.data(), sources.size() * sizeof(char16_t));
+    items.fingerprint.AddBytes(layoutLine.data(), layoutLine.size());
     if (MenuRecord* const record = menus.Enter(menu))
         record->ForEachItem(items);
     return items.fingerprint.Value();
 }
 
-// The layout that this start reads, or where it looked last when there is none.
-std::string LayoutLine() {
-    const FinPIVarStringUtf16 path = KiteLuaMenu::LayoutFilePath();
-    const bool read = FinPIUtil::FileExists(path.GetText());
+// The layout that this start read, or where it looked last when there was none.
+std::string LayoutLine(const FinPIVarStringUtf16& path, bool read) {
     return std::string(read ? KiteLuaMenu::kListLayoutRead : KiteLuaMenu::kListLayoutLookedFor) +
            path.ToUtf8().GetText() + "\n";
 }
 
-std::string MadeFromLine(uint64_t menu, uint64_t rest) {
+std::string MadeFromLine(uint64_t menu, uint64_t bytes) {
     char digits[64];
-    std::snprintf(digits, sizeof digits, "%016" PRIx64 "; the rest of this file %016" PRIx64 "\r\n",
-                  menu, rest);
+    std::snprintf(digits, sizeof digits, "%016" PRIx64 ", %" PRIu64 " bytes\r\n", menu, bytes);
     return kMadeFrom + std::string(digits);
-}
-
-// The list's bytes before its line of what it was made from, and after it.
-uint64_t BytesFingerprint(const char* head, size_t headCount, const char* tail, size_t tailCount) {
-    Fingerprint fingerprint;
-    fingerprint.AddBytes(head, headCount);
-    fingerprint.AddBytes(tail, tailCount);
-    return fingerprint.Value();
 }
 
 // Each line of the text ended by CR LF, as the template's file has them.
@@ -160,15 +151,16 @@ std::string WithCrLf(const std::string& text) {
     return bytes;
 }
 
-// The template's text with the list's own comment lines after the template's.
+// The template's text with the list's own comment lines after the template's; the count of
+// bytes that the last of them gives includes its own digits.
 std::string ListBytes(const std::string& text, const std::string& layoutLine, uint64_t menu) {
     const size_t split = text.find(kFirstTemplateLine) + 1;
     const std::string head = WithCrLf(text.substr(0, split) + layoutLine);
     const std::string tail = WithCrLf(text.substr(split));
-    return head +
-           MadeFromLine(menu,
-                        BytesFingerprint(head.data(), head.size(), tail.data(), tail.size())) +
-           tail;
+    uint64_t bytes = head.size() + tail.size();
+    while (head.size() + MadeFromLine(menu, bytes).size() + tail.size() != bytes)
+        bytes = head.size() + MadeFromLine(menu, bytes).size() + tail.size();
+    return head + MadeFromLine(menu, bytes) + tail;
 }
 
 uint64_t FileSize(const FinPIVarStringUtf16& extendedPath) {
@@ -178,32 +170,25 @@ uint64_t FileSize(const FinPIVarStringUtf16& extendedPath) {
     return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-// Whether the file is the list that this start would write: its line of what it was made from
-// gives this fingerprint of the menu, and that of its other bytes as they are.
+// Whether the file is the list that this start would write: its line of what it was made from,
+// among the comment lines at its top, gives this fingerprint of the menu and the file's size.
+// Only those lines are read. A change of the file that keeps its size, which no start of the
+// plug-in makes, goes unseen until the menu or the layout changes.
 bool ListIsCurrent(const FinPIVarStringUtf16& path, uint64_t menu) {
     const FinPIVarStringUtf16 extended = ExtendedLength(path);
     FinPIPlatform::TextInputFile file(FinPIWide(extended.GetText()),
                                       std::ios_base::in | std::ios_base::binary);
     if (!file.is_open())
         return false;
-    // Read as far as the size said, and one byte more, which a file of that size does not have.
-    std::string bytes(static_cast<size_t>(FileSize(extended)) + 1, '\0');
-    file.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(file.gcount()));
-    const size_t start = bytes.find(std::string("\n") + kMadeFrom);
-    if (start == std::string::npos)
-        return false;
-    const size_t end = bytes.find('\n', start + 1);
-    if (end == std::string::npos)
-        return false;
-    const size_t lineStart = start + 1;
-    const size_t lineLength = end + 1 - lineStart;
-    const uint64_t rest =
-        BytesFingerprint(bytes.data(), lineStart, bytes.data() + end + 1, bytes.size() - end - 1);
-    return bytes.compare(lineStart, lineLength, MadeFromLine(menu, rest)) == 0;
+    for (std::string line; std::getline(file, line) && line.compare(0, 2, "//") == 0;) {
+        if (line.compare(0, sizeof kMadeFrom - 1, kMadeFrom) == 0)
+            return line + "\n" == MadeFromLine(menu, FileSize(extended));
+    }
+    return false;
 }
 
-void WriteIfChanged(MenuSnapshot& menus, HMENU kiteLuaMenu) {
+void WriteIfChanged(MenuSnapshot& menus, HMENU kiteLuaMenu, const FinPIVarStringUtf16& layoutPath,
+                    bool layoutRead) {
     const FinPIVarStringUtf16 folder = KiteLuaMenu::UserFolder();
     if (!*folder.GetText())
         return;
@@ -214,9 +199,9 @@ void WriteIfChanged(MenuSnapshot& menus, HMENU kiteLuaMenu) {
     // that there are none.
     if (!menu)
         return;
-    const std::string layoutLine = LayoutLine();
+    const std::string layoutLine = LayoutLine(layoutPath, layoutRead);
     const uint64_t fingerprint =
-        MenuFingerprint(menus, menu, KiteLuaMenu::TemplateHeader(workingName) + layoutLine);
+        MenuFingerprint(menus, menu, KiteLuaMenu::TemplateSources(workingName), layoutLine);
     const FinPIVarStringUtf16 path = ListPathIn(folder);
     if (ListIsCurrent(path, fingerprint))
         return;
@@ -242,9 +227,10 @@ FinPIVarStringUtf16 KiteLuaMenu::ScriptsListPath() {
 // Whatever goes wrong here, running out of memory included, must not keep the menu from being
 // organised, so nothing of it leaves this function, and the snapshot drops what it was reading
 // then: the layout run reads the menus anew.
-void KiteLuaMenu::UpdateScriptsList(MenuSnapshot& menus, HMENU kiteLuaMenu) {
+void KiteLuaMenu::UpdateScriptsList(MenuSnapshot& menus, HMENU kiteLuaMenu,
+                                    const FinPIVarStringUtf16& layoutPath, bool layoutRead) {
     try {
-        WriteIfChanged(menus, kiteLuaMenu);
+        WriteIfChanged(menus, kiteLuaMenu, layoutPath, layoutRead);
     } catch (...) {
         menus.MessageLoopAhead();
     }
@@ -252,5 +238,6 @@ void KiteLuaMenu::UpdateScriptsList(MenuSnapshot& menus, HMENU kiteLuaMenu) {
 
 void KiteLuaMenu::UpdateScriptsList() {
     MenuSnapshot menus;
-    UpdateScriptsList(menus, nullptr);
+    const FinPIVarStringUtf16 layout = LayoutFilePath();
+    UpdateScriptsList(menus, nullptr, layout, FinPIUtil::FileExists(layout.GetText()));
 }

@@ -14,11 +14,14 @@ void AppendLine(std::string& text, std::initializer_list<const char*> pieces) {
     text += '\n';
 }
 
-} // namespace
+// Every text of the string table that the template's lines hold, in the order of its lines.
+const int kTemplateStrings[] = {IDS_MODULE_TITLE,    IDS_HINT_SUBMENUS, IDS_HINT_RENAME,
+                                IDS_HINT_WHITESPACE, IDS_HINT_MENUNAME, IDS_HINT_BUILD_IN_PLACE,
+                                IDS_SCRIPTS_SUBMENU};
 
 // The comment lines that explain the format, and the lines that choose the menu and build the
 // new top-level menu named after it.
-std::string KiteLuaMenu::TemplateHeader(const FinPIVarStringUtf16& workingName) {
+std::string TemplateHeader(const FinPIVarStringUtf16& workingName) {
     std::string text;
     const FinPIVarString name = workingName.ToUtf8();
     AppendLine(text,
@@ -33,6 +36,18 @@ std::string KiteLuaMenu::TemplateHeader(const FinPIVarStringUtf16& workingName) 
                       FinPIVarString(IDS_HINT_BUILD_IN_PLACE).GetText()});
     AppendLine(text, {""});
     return text;
+}
+
+} // namespace
+
+std::u16string KiteLuaMenu::TemplateSources(const FinPIVarStringUtf16& workingName) {
+    std::u16string sources(FinPIChars(FinPIVarStringUtf16(KITELUAMENU_VERSION_TEXT).GetText()));
+    for (const int id : kTemplateStrings) {
+        sources += u'\n';
+        sources += FinPIChars(FinPIVarStringUtf16(id).GetText());
+    }
+    sources += u'\n';
+    return sources + FinPIChars(workingName.GetText());
 }
 
 // However long, so that its line can give it back whole.

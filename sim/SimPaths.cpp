@@ -64,8 +64,10 @@ bool IsValidExtendedPath(const std::u16string& path) {
         return false;
     for (size_t start = unc ? 2 : 0; start < path.size();) {
         const size_t end = std::min(path.find(u'\\', start), path.size());
-        const std::u16string name = path.substr(start, end - start);
-        if (name == u"." || name == u".." || (name.empty() && end < path.size()))
+        const size_t length = end - start;
+        const bool dots =
+            (length == 1 || length == 2) && path[start] == u'.' && path[end - 1] == u'.';
+        if (dots || (length == 0 && end < path.size()))
             return false;
         start = end + 1;
     }
@@ -243,6 +245,17 @@ std::u16string Resolved(const RootedPath& rooted) {
     return full;
 }
 
+// A drive's full path that resolving would give back as it is: "\\" between its names, none of
+// them empty, "." or "..", and no dot or space at the end.
+bool IsResolvedAlready(const std::u16string& path) {
+    if (path.size() < 3 || !HasDrive(path) || path[2] != u'\\' ||
+        path.find(u'/') != std::u16string::npos || path.find(u"\\\\") != std::u16string::npos ||
+        path.find(u"\\.") != std::u16string::npos)
+        return false;
+    const char16_t last = path.back();
+    return last != u'.' && last != u' ';
+}
+
 } // namespace
 
 // An extended-length path is not resolved, as Windows documents (Wine resolves it all the same).
@@ -251,7 +264,8 @@ DWORD WINAPI GetFullPathNameW(LPCWSTR fileName, DWORD bufferLength, LPWSTR buffe
     const std::u16string path = SimWin::Units(fileName);
     if (path.empty())
         return 0;
-    const std::u16string full = IsExtendedLength(path) ? path : Resolved(Rooted(path));
+    const std::u16string full =
+        IsExtendedLength(path) || IsResolvedAlready(path) ? path : Resolved(Rooted(path));
     if (filePart)
         *filePart = nullptr;
     if (full.size() >= bufferLength)

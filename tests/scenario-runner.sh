@@ -44,15 +44,16 @@ compare() { # NAME EXPECTED ACTUAL
 }
 
 # A file that the program wrote, as expected-files/ holds it: the scenario's folders in it as
-# {DIR}, {TMP} and {LOCAL}, and the fingerprints of the scripts list's line of what it was made
-# from as {FINGERPRINT}, so that a scenario names none of a run's own.
+# {DIR}, {TMP} and {LOCAL}, and the scripts list's line of what it was made from with its
+# fingerprint as {FINGERPRINT} and its count as {BYTES}, so that a scenario names none of a run's
+# own.
 normalised_file() { # FILE
     perl -pe '
         for my $name ("DIR", "TMP", "LOCAL") {
             my $folder = $ENV{"NORMALISED_$name"};
             s/\Q$folder\E/{$name}/g if defined $folder && $folder ne "";
         }
-        s/^(\/\/ Made from the menu )[0-9a-f]{16}(; the rest of this file )[0-9a-f]{16}/$1\{FINGERPRINT\}$2\{FINGERPRINT\}/;
+        s/^(\/\/ Made from the menu )[0-9a-f]{16}, [0-9]+ bytes/$1\{FINGERPRINT\}, \{BYTES\} bytes/;
     ' "$1"
 }
 

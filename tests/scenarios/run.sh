@@ -20,8 +20,8 @@
 # expected-stdout, expected-stderr, optional expected-exit (default 0), optional
 # expected-files/ (files that must be in the plug-in folder, under scratch/ in the scratch
 # folder, or under local/ in {LOCAL}, with these bytes, the folders in them written as {DIR},
-# {TMP} and {LOCAL} and the scripts list's fingerprints as {FINGERPRINT}) and optional
-# absent-files (names that must not exist, in the plug-in folder or, so prefixed, in
+# {TMP} and {LOCAL} and the scripts list's fingerprint and size as {FINGERPRINT} and {BYTES}) and
+# optional absent-files (names that must not exist, in the plug-in folder or, so prefixed, in
 # the other two), optional only-on ("native" or "windows": the scenario runs on that build
 # alone). No scenario may leave a temporary file (klm*.tmp) in any of the three folders. Paths
 # in the output are compared as {DIR}, {TMP} and {LOCAL}. A scenario with a file

@@ -9,7 +9,9 @@
 #include "FirstRunFixture.h"
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
+#include "FinPIUtil.h"
 #include "KiteLuaMenu.h"
+#include "LayoutText.h"
 #include "MenuSnapshot.h"
 #include "PluginEntryPoints.h"
 #include "StringIds.h"
@@ -179,9 +181,10 @@ protected:
         }));
     }
 
-    // The allocations of the start's search for the Lua menu, the first thing that the timer
-    // routine does, and then of writing the scripts list anew, in the order of a start.
-    std::pair<long, long> SearchAndListAllocations(const MenuBarWindow& window) {
+    // The allocations that the timer routine makes before the scripts list (its search for the
+    // Lua menu, for the layout and the layout's reading), and then those of writing the list
+    // anew.
+    std::pair<long, long> AllocationsBeforeAndOfTheList(const MenuBarWindow& window) {
         std::istringstream counts(InChildProcess([&] {
             uint32_t flags = 0;
             FinaleExtensionInit(window.Window(), &flags);
@@ -189,11 +192,15 @@ protected:
             FailingAllocator::Arm(-1);
             const MenuLocation lua = FinPIMenuUtil::FindItemInMainMenu(
                 HostState::hostWindow, FinPIVarStringUtf16(IDS_MENU_NAME).GetText(), menus);
-            const long search = FailingAllocator::Count();
-            KiteLuaMenu::UpdateScriptsList(menus, lua.menu);
+            const FinPIVarStringUtf16 layout = KiteLuaMenu::LayoutFilePath();
+            LayoutText text;
+            const bool read =
+                ReadLayoutText(FinPIUtil::ExtendedLengthPath(layout.GetText()).GetText(), text);
+            const long before = FailingAllocator::Count();
+            KiteLuaMenu::UpdateScriptsList(menus, lua.menu, layout, read);
             FailingAllocator::Disarm();
-            return std::to_string(search) + " " +
-                   std::to_string(FailingAllocator::Count() - search);
+            return std::to_string(before) + " " +
+                   std::to_string(FailingAllocator::Count() - before);
         }));
         std::pair<long, long> result(0, 0);
         counts >> result.first >> result.second;
@@ -343,7 +350,7 @@ TEST_F(ExceptionBoundary, FailedAllocationInTheScriptsListStillAppliesTheLayout)
     MenuBarWindow window(FirstRunFixture::BarWithLuaMenu(u"Kite Lua", ScriptItems()));
     LoadPlugin(window, kLayout);
     UseLocalAppData(true);
-    const std::pair<long, long> counted = SearchAndListAllocations(window);
+    const std::pair<long, long> counted = AllocationsBeforeAndOfTheList(window);
     const long listAllocations = counted.second;
     ASSERT_GT(listAllocations, 0);
     std::filesystem::remove(ListFile());

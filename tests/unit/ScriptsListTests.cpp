@@ -176,6 +176,11 @@ TEST_F(ScriptsList, FollowsTheScriptsAndAnyChangeToItsFile) {
     DeleteMenu(lua, 0, MF_BYPOSITION);
     KiteLuaMenu::UpdateScriptsList();
     EXPECT_EQ(ListAsTemplate(), Template()) << "a script removed";
+    TestPlatform::SetLanguage(LANG_SPANISH);
+    KiteLuaMenu::UpdateScriptsList();
+    EXPECT_EQ(ListAsTemplate(), Template()) << "Windows' language changed";
+    TestPlatform::SetLanguage(LANG_ENGLISH);
+    KiteLuaMenu::UpdateScriptsList();
     const std::u16string longText(1500, u'x');
     ModifyLongestScript(lua, longText + u"a");
     KiteLuaMenu::UpdateScriptsList();
@@ -198,8 +203,6 @@ TEST_F(ScriptsList, FollowsTheScriptsAndAnyChangeToItsFile) {
         {"with a line more at its end", current + "Extra\r\n"},
         {"without its last line end", current.substr(0, current.size() - 2)},
         {"saved again with LF line ends", withLineFeeds},
-        {"a script's line edited, its length kept",
-         std::string(current).replace(current.find("\tA"), 2, "\tB")},
     };
     for (const auto& edit : edits) {
         SCOPED_TRACE(edit.what);
