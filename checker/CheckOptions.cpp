@@ -9,9 +9,10 @@ const char kCheckHelp[] =
     "                        [--language en|es] [--quiet] [--unplaced] [--watch] [--show]\n"
     "                        [LAYOUT]\n"
     "\n"
-    "Shows what the layout file LAYOUT (KiteLuaMenuLayout.txt if none is given) does to the Lua\n"
-    "plug-in's menu: the rearranged menus, then what to fix in the layout (findings) and what is\n"
-    "worth knowing (notes).\n"
+    "Shows what the layout file LAYOUT does to the Lua plug-in's menu: the rearranged menus, then\n"
+    "what to fix in the layout (findings) and what is worth knowing (notes). Without LAYOUT, the\n"
+    "layout that KiteLuaMenu reads: %LOCALAPPDATA%\\KiteLuaMenu\\KiteLuaMenuLayout.txt, else the\n"
+    "one beside the plug-in, else KiteLuaMenuLayout.txt in the current folder.\n"
     "\n"
     "  --scripts TEMPLATE  the scripts as a template that KiteLuaMenu wrote lists them; without\n"
     "                      this or --menu, KiteLuaMenuTemplate.txt beside LAYOUT, else the list\n"
@@ -19,9 +20,10 @@ const char kCheckHelp[] =
     "                      %LOCALAPPDATA%\\KiteLuaMenu\\KiteLuaMenuScripts.txt\n"
     "  --menu MENUFILE     a whole menu bar in the menu-file format instead\n"
     "  --propose           write a layout that sorts the scripts into submenus to\n"
-    "                      KiteLuaMenuLayout.proposed.txt beside LAYOUT (replacing only an\n"
-    "                      earlier proposal that nobody changed), and check that file\n"
-    "                      (with --show, show it)\n"
+    "                      KiteLuaMenuLayout.proposed.txt beside LAYOUT, or in\n"
+    "                      %LOCALAPPDATA%\\KiteLuaMenu when there is none or its folder cannot\n"
+    "                      be written (replacing only an earlier proposal that nobody\n"
+    "                      changed), and check that file (with --show, show it)\n"
     "  --update            add every script that no line of LAYOUT places to it, in the\n"
     "                      submenu whose title fits it, else in \"New scripts\"; keep the old\n"
     "                      file as LAYOUT.bak, and check the new one\n"
@@ -96,7 +98,6 @@ bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& optio
             return true;
         }
     }
-    bool layoutGiven = false;
     for (size_t index = 0; index < args.size(); ++index) {
         const std::string& arg = args[index];
         bool ok = true;
@@ -127,12 +128,12 @@ bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& optio
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option " + arg;
             ok = false;
-        } else if (layoutGiven) {
+        } else if (options.layoutGiven) {
             error = "only one layout file, not also " + arg;
             ok = false;
         } else {
             options.layoutPath = arg;
-            layoutGiven = true;
+            options.layoutGiven = true;
         }
         if (!ok)
             return false;

@@ -30,7 +30,9 @@ struct CheckOptions {
     bool quiet = false;
     // The note on the scripts that no line places lists them.
     bool listUnplaced = false;
+    // Without a layout named, the one the plug-in reads (LayoutChoice).
     std::string layoutPath = "KiteLuaMenuLayout.txt";
+    bool layoutGiven = false;
     // Check again on each change of the layout or the menu source, until Ctrl+C.
     bool watch = false;
     // Also show the rearranged menu bar in a window of its own, until it is closed.

@@ -3,8 +3,9 @@
 // template lists, runs the plug-in's own layout interpreter on it, prints the rearranged menus
 // and then every line that did nothing or did something other than it seems to say (findings),
 // and what is worth knowing about the layout (notes).
-// Without --menu or --scripts it finds the scripts itself (ScriptsSource). --propose first
-// writes a proposed layout beside the layout and then checks that; --update adds the scripts
+// Without a layout named it checks the one the plug-in reads (LayoutChoice); without --menu or
+// --scripts it finds the scripts itself (ScriptsSource). --propose first writes a proposed layout
+// beside the layout, or in the user's folder, and then checks that; --update adds the scripts
 // that no line places to the layout itself and then checks it.
 // Exit status: 0 without findings, 1 with findings, 2 when the input cannot be used; notes do
 // not count.
@@ -19,6 +20,7 @@
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
+#include "LayoutChoice.h"
 #include "LayoutReport.h"
 #include "LayoutText.h"
 #include "MenuBar.h"
@@ -190,8 +192,12 @@ bool ReadMenuSource(const ScriptsSource& source, std::vector<MenuFileLine>& item
     return ReadTemplate(source, items, error, report);
 }
 
-bool ReadLayout(const CheckOptions& options, LayoutText& layout, std::string& error,
-                CheckReport& report) {
+bool ReadLayout(const CheckOptions& options, const LayoutChoice& choice, LayoutText& layout,
+                std::string& error, CheckReport& report) {
+    if (!CheckerPlatform::StampFile(options.layoutPath).found) {
+        error = MissingLayoutMessage(choice);
+        return false;
+    }
     if (!ReadLayoutText(CheckerPlatform::TextFilePath(options.layoutPath).GetText(), layout)) {
         error = options.layoutPath + ": cannot read the layout file";
         return false;
@@ -218,13 +224,14 @@ HWND MakeCheckWindow(const ScriptsSource& source, const std::vector<MenuFileLine
 }
 
 // `written`: what --propose or --update wrote, said even when quiet.
-void PrintReport(const CheckOptions& options, const ScriptsSource& source,
-                 const std::string& written, const std::string& tree, const CheckReport& report) {
+void PrintReport(const CheckOptions& options, const LayoutChoice& choice,
+                 const ScriptsSource& source, const std::string& written, const std::string& tree,
+                 const CheckReport& report) {
     if (options.quiet) {
         Write(stdout, written + report.Text());
         return;
     }
-    std::string heading = ScriptsSourceLine(source) + written;
+    std::string heading = LayoutChoiceLine(choice) + ScriptsSourceLine(source) + written;
     if (!heading.empty())
         heading += "\n";
     const std::string menus = tree.empty() ? "No menu was organised.\n" : tree;
@@ -242,9 +249,10 @@ bool ReadScripts(const CheckOptions& options, ScriptsSource& source,
     return ReadMenuSource(source, items, error, report);
 }
 
-// One check: the menu bar and the layout read, the layout run on the bar, the report printed
-// and, with --show, the rearranged bar moved to the preview window.
-int Run(const CheckOptions& options, const std::string& written = std::string()) {
+// One check of the layout `choice` chose: the menu bar and the layout read, the layout run on the
+// bar, the report printed and, with --show, the rearranged bar moved to the preview window.
+int Run(const CheckOptions& options, const LayoutChoice& choice,
+        const std::string& written = std::string()) {
     CheckerPlatform::SetLanguage(options.spanish);
     CheckReport report;
     ScriptsSource source;
@@ -252,7 +260,7 @@ int Run(const CheckOptions& options, const std::string& written = std::string())
     LayoutText layout;
     std::string error;
     if (!ReadScripts(options, source, items, error, report) ||
-        !ReadLayout(options, layout, error, report))
+        !ReadLayout(options, choice, layout, error, report))
         return Fail(error);
     const HWND window = MakeCheckWindow(source, items, error);
     if (!window)
@@ -261,7 +269,7 @@ int Run(const CheckOptions& options, const std::string& written = std::string())
     std::istringstream lines(layout.lines);
     const std::string tree =
         RunLayoutCheck(window, lines, options.layoutPath, options.listUnplaced, report);
-    PrintReport(options, source, written, tree, report);
+    PrintReport(options, choice, source, written, tree, report);
     const bool shown = !options.show || ShowInPreview(window, options);
     CheckerPlatform::DestroyHostWindow(window);
     if (!shown)
@@ -307,8 +315,22 @@ HWND ScriptsWindow(const CheckOptions& options, ScriptsSource& source, std::stri
     return MakeCheckWindow(source, items, error);
 }
 
-// --propose: the proposal written beside the layout, and the proposal checked as a layout is.
-int Propose(const CheckOptions& options) {
+// Beside the layout when there is one and its folder takes new files; else in the user's folder,
+// made if need be; without one, beside where the layout would be.
+std::string ProposalPath(const LayoutChoice& choice) {
+    const std::string beside = BesideLayout(choice.path, kProposalName);
+    if (choice.why != LayoutChoice::Why::Nowhere && FolderTakesNewFiles(FolderOf(choice.path)))
+        return beside;
+    if (choice.userFolder.empty())
+        return beside;
+    CreateDirectoryW(FinPIWide(CheckerPlatform::TextFilePath(choice.userFolder).GetText()),
+                     nullptr);
+    return BesideLayout(choice.userLayout, kProposalName);
+}
+
+// --propose: the proposal written beside the layout, or where else it can be, and the proposal
+// checked as a layout is.
+int Propose(const CheckOptions& options, const LayoutChoice& choice) {
     ScriptsSource source;
     std::string error;
     const HWND window = ScriptsWindow(options, source, error);
@@ -320,17 +342,22 @@ int Propose(const CheckOptions& options) {
     if (!proposed)
         return Fail(error);
     CheckOptions check = options;
-    check.layoutPath = BesideLayout(options.layoutPath, kProposalName);
+    check.layoutPath = ProposalPath(choice);
     const ProposalWritten written = WriteProposal(check.layoutPath, proposal.text);
     if (!written.written)
         return Fail(written.error);
-    return Run(check, WrittenLine(check.layoutPath, written, proposal));
+    LayoutChoice proposalFile;
+    proposalFile.why = LayoutChoice::Why::Named;
+    proposalFile.path = check.layoutPath;
+    return Run(check, proposalFile, WrittenLine(check.layoutPath, written, proposal));
 }
 
 // --update: the scripts that no line places added to the layout, and the updated layout
 // checked. Nothing is written when there is nothing to add, and a failed update leaves the
 // layout as it was. Each run of a layout gets a fresh menu bar of the scripts.
-int Update(const CheckOptions& options) {
+int Update(const CheckOptions& options, const LayoutChoice& choice) {
+    if (!CheckerPlatform::StampFile(options.layoutPath).found)
+        return Fail(MissingLayoutMessage(choice));
     CheckerPlatform::SetLanguage(options.spanish);
     CheckReport report;
     ScriptsSource source;
@@ -344,21 +371,21 @@ int Update(const CheckOptions& options) {
         bar, CheckerPlatform::TextFilePath(options.layoutPath).GetText(), options.layoutPath);
     if (update.outcome == UpdateCommandResult::Outcome::Failed)
         return Fail(error.empty() ? update.error : error);
-    return Run(options, update.report);
+    return Run(options, choice, update.report);
 }
 
-int RunOnce(const CheckOptions& options) {
+int RunOnce(const CheckOptions& options, const LayoutChoice& choice) {
     if (options.propose)
-        return Propose(options);
-    return options.update ? Update(options) : Run(options);
+        return Propose(options, choice);
+    return options.update ? Update(options, choice) : Run(options, choice);
 }
 
 // A watch or a preview ends by the user's hand, so no key is waited for then.
-int RunAsAsked(const CheckOptions& options) {
+int RunAsAsked(const CheckOptions& options, const LayoutChoice& choice) {
     if (options.show && !PreviewWindow::Available())
         return Fail("--show needs the Windows build: this one checks on a simulated Windows, "
                     "which draws no menus");
-    const auto once = [&options] { return RunOnce(options); };
+    const auto once = [&options, &choice] { return RunOnce(options, choice); };
     if (!options.watch && !options.show) {
         const int status = once();
         CheckerPlatform::Finish();
@@ -388,5 +415,7 @@ int main(int argc, char** argv) {
     }
     if (options.testLocalAppDataGiven)
         CheckerPlatform::SetLocalAppData(options.testLocalAppData);
-    return RunAsAsked(options);
+    const LayoutChoice choice = ChooseLayout(options);
+    options.layoutPath = choice.path;
+    return RunAsAsked(options, choice);
 }

@@ -71,12 +71,22 @@ std::string ScriptsSourceLine(const ScriptsSource& source) {
            ":" + TwoDigits(time.minute) + ".\n";
 }
 
+// What each command wants the scripts for, in its own words.
+const char* Purpose(const CheckOptions& options) {
+    if (options.propose)
+        return "to propose a layout for";
+    if (options.update)
+        return "to find those that the layout does not place yet";
+    return "to check the layout against";
+}
+
+// The list by its real folder, which the user can find; by the variable where there is none.
 std::string NoScriptsMessage(const CheckOptions& options) {
     const std::string beside = BesideLayout(options.layoutPath, kTemplateName);
-    const char* const purpose =
-        options.propose ? "to propose a layout for" : "to check the layout against";
-    return std::string("no list of your scripts ") + purpose + ": neither " + beside +
-           " (a template saved beside the layout) nor " + kScriptsListName +
+    const std::string list = ScriptsListPath();
+    return std::string("no list of your scripts ") + Purpose(options) + ": neither " + beside +
+           " (a template saved beside the layout) nor " +
+           (list.empty() ? std::string(kScriptsListName) : list) +
            " (the list that KiteLuaMenu writes at each start of Finale) is there. Start Finale "
            "once with KiteLuaMenuWin.fxt in its plug-in folder, which writes the list, or save "
            "the template that KiteLuaMenu offers to write as " +

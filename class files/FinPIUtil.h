@@ -1,5 +1,6 @@
 // Small services of the framework: message boxes from the string table, the module's file
-// name and folder, the form of a path that file calls take past MAX_PATH and the Save-As dialog.
+// name and folder, the form of a path that file calls take past MAX_PATH, whether a file is
+// there and whether a folder takes new ones, and the Save-As dialog.
 #pragma once
 
 #include "FinPIPlatform.h"
@@ -24,9 +25,15 @@ public:
     // trailing backslash, and returns it. A folder that does not fit is left empty, as one that
     // cannot be found.
     static unsigned short* ModuleFolder(unsigned short* buffer);
-    // The extended-length form of a full path ("\\?\C:\..." or "\\?\UNC\server\..."), by which
-    // Windows' file calls reach it however long it is. Other paths come back unchanged.
+    // The extended-length form ("\\?\C:\..." or "\\?\UNC\server\...") of the full path that
+    // `path` names, relative to the current folder or not, by which Windows' file calls reach
+    // the same file however long its path is. A path in that form, or a device's, comes back
+    // unchanged.
     static FinPIVarStringUtf16 ExtendedLengthPath(const unsigned short* path);
+    // Whether a file (not a folder) of that path is there, whether it can be read or not.
+    static bool FileExists(const unsigned short* path);
+    // Whether a new file can be made in the folder now; the file made to find out is gone again.
+    static bool FolderTakesNewFiles(const unsigned short* folder);
     static short WrenFX_SaveAsDialog(const unsigned short* defaultName,
                                      const unsigned short* extension,
                                      const unsigned short* initialFolder, unsigned short* result,

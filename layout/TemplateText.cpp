@@ -14,9 +14,15 @@ void AppendLine(std::string& text, std::initializer_list<const char*> pieces) {
     text += '\n';
 }
 
+// Every text of the string table that the template's lines hold, in the order of its lines.
+const int kTemplateStrings[] = {IDS_MODULE_TITLE,    IDS_HINT_SUBMENUS, IDS_HINT_RENAME,
+                                IDS_HINT_WHITESPACE, IDS_HINT_MENUNAME, IDS_HINT_BUILD_IN_PLACE,
+                                IDS_SCRIPTS_SUBMENU};
+
 // The comment lines that explain the format, and the lines that choose the menu and build the
 // new top-level menu named after it.
-void AppendHeader(std::string& text, const FinPIVarStringUtf16& workingName) {
+std::string TemplateHeader(const FinPIVarStringUtf16& workingName) {
+    std::string text;
     const FinPIVarString name = workingName.ToUtf8();
     AppendLine(text,
                {"// ", FinPIVarString(IDS_MODULE_TITLE).GetText(), " ", KITELUAMENU_VERSION_TEXT});
@@ -29,11 +35,23 @@ void AppendHeader(std::string& text, const FinPIVarStringUtf16& workingName) {
     AppendLine(text, {"USEMAINMENU &", name.GetText(), " // ",
                       FinPIVarString(IDS_HINT_BUILD_IN_PLACE).GetText()});
     AppendLine(text, {""});
+    return text;
 }
 
-// The item's whole text, however long, so that its line can give it back whole; empty for a
-// separator or an item without text.
-FinPIVarStringUtf16 WholeItemText(HMENU menu, int position) {
+} // namespace
+
+std::u16string KiteLuaMenu::TemplateSources(const FinPIVarStringUtf16& workingName) {
+    std::u16string sources(FinPIChars(FinPIVarStringUtf16(KITELUAMENU_VERSION_TEXT).GetText()));
+    for (const int id : kTemplateStrings) {
+        sources += u'\n';
+        sources += FinPIChars(FinPIVarStringUtf16(id).GetText());
+    }
+    sources += u'\n';
+    return sources + FinPIChars(workingName.GetText());
+}
+
+// However long, so that its line can give it back whole.
+FinPIVarStringUtf16 KiteLuaMenu::WholeItemText(HMENU menu, int position) {
     const int length = GetMenuStringW(menu, position, nullptr, 0, MF_BYPOSITION);
     if (length <= 0)
         return FinPIVarStringUtf16();
@@ -41,6 +59,8 @@ FinPIVarStringUtf16 WholeItemText(HMENU menu, int position) {
     GetMenuStringW(menu, position, FinPIWide(text.GetBlock()), length + 1, MF_BYPOSITION);
     return text;
 }
+
+namespace {
 
 // One tab-indented line per item of the menu that is neither a submenu nor the plug-in's own
 // command, in menu order, inside a "Scripts" submenu that opens before the first of them; each
@@ -52,7 +72,7 @@ bool AppendScriptItems(std::string& text, HMENU menu, const FinPIVarStringUtf16&
     for (int position = 0; position < count; ++position) {
         if (GetSubMenu(menu, position))
             continue;
-        const FinPIVarStringUtf16 itemText = WholeItemText(menu, position);
+        const FinPIVarStringUtf16 itemText = KiteLuaMenu::WholeItemText(menu, position);
         if (itemText == ownItem)
             continue;
         if (!scriptsOpened) {
@@ -68,8 +88,7 @@ bool AppendScriptItems(std::string& text, HMENU menu, const FinPIVarStringUtf16&
 
 // The Lua plug-in's menu as it stands, read once into the template's lines.
 std::string KiteLuaMenu::TemplateText(HMENU menu, const FinPIVarStringUtf16& workingName) {
-    std::string text;
-    AppendHeader(text, workingName);
+    std::string text = TemplateHeader(workingName);
     FinPIVarStringUtf16 ownItem(workingName);
     ownItem.Append("...");
     if (AppendScriptItems(text, menu, ownItem)) {

@@ -29,7 +29,8 @@ cp "$host" "$unpacked/menuhost.exe"
 
 # A first start with the template written and applied, in English and Spanish, a file held
 # open, layouts built in place and in a new menu, a plug-in folder past 1,024 units; the checker
-# on the bundled example, on findings, in Spanish and on file names outside the code page.
+# on the bundled example, on findings, in Spanish and on file names outside the code page; and
+# both where the user may not write (scripts/test-unprivileged.sh).
 host_scenarios=(firstrun-yes-proposed firstrun-spanish firstrun-chosen-file-held-sharing-deletion
     layout-template layout-in-place layout-plugin-folder-of-1104-units)
 checker_scenarios=(no-findings-bundled-example lines-that-do-nothing passed-over-spanish-message
@@ -47,4 +48,6 @@ for scenario in "${checker_scenarios[@]}"; do
         grep -v ' passed, ' || failed=1
 done
 bash tests/console/run.sh "$console_run" "$unpacked/KiteLuaMenuCheck.exe" || failed=1
+echo "The release package's programs where the user may not write, as a user other than root:"
+bash scripts/test-unprivileged.sh "$unpacked" | grep -v ' passed, ' || failed=1
 exit $failed

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the formatting, then builds everything and runs every test: the native unit tests and
 # scenarios, the same again under AddressSanitizer and UBSan, the Windows build's unit tests and
-# scenarios under Wine, the layout fuzz target for a minute, and the release package: made, then
-# what it holds run under Wine.
+# scenarios under Wine, its scenarios of folders the user may not write to as a user other than
+# root, the layout fuzz target for a minute, and the release package: made, then what it holds
+# run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -12,6 +13,7 @@ bash scripts/build.sh native-sanitize
 ctest --preset native
 ctest --preset native-sanitize
 bash scripts/with-display.sh ctest --preset windows
+bash scripts/with-display.sh bash scripts/test-unprivileged.sh
 
 # The layout fuzz target, for a bounded time; scripts/fuzz.sh SECONDS runs it longer. Its
 # progress stream goes to a log: a run that passes shows its summary, one that fails the whole

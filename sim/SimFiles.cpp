@@ -1,7 +1,9 @@
 // MoveFileExW, DeleteFileW, GetTempFileNameW, the folder calls and the attributes on this
 // machine's files through Wine's path mapping, with the error codes Windows gives, sharing with
 // the open handles included. A file is read-only, as Wine shows it, when its mode lets no one
-// write to it; Windows then refuses to replace or delete it (Wine does both).
+// write to it; Windows then refuses to replace or delete it (Wine does both). A folder whose
+// mode lets no one write to it takes no new name and gives none away, as one that the user may
+// not write to on Windows.
 #include "SimInternal.h"
 
 #include <cerrno>
@@ -114,6 +116,12 @@ bool IsReadOnlyFile(const std::string& hostPath) {
            !(info.st_mode & kWriteBits);
 }
 
+bool IsInReadOnlyFolder(const std::string& hostPath) {
+    struct stat info;
+    return stat(ParentFolder(hostPath).c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           !(info.st_mode & kWriteBits);
+}
+
 } // namespace SimWin
 
 // A file that any handle holds open cannot be replaced, whatever that handle shares, and
@@ -133,7 +141,8 @@ BOOL WINAPI MoveFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, DWORD fla
         return Fail(ERROR_ACCESS_DENIED);
     if (!(flags & MOVEFILE_REPLACE_EXISTING) && Exists(to))
         return Fail(ERROR_ALREADY_EXISTS);
-    if (SimWin::IsFileOpen(to) || SimWin::IsReadOnlyFile(to))
+    if (SimWin::IsFileOpen(to) || SimWin::IsReadOnlyFile(to) || SimWin::IsInReadOnlyFolder(from) ||
+        SimWin::IsInReadOnlyFolder(to))
         return Fail(ERROR_ACCESS_DENIED);
     if (std::rename(from.c_str(), to.c_str()) != 0)
         return Fail(ErrorFor(errno, to));
@@ -144,7 +153,9 @@ BOOL WINAPI DeleteFileW(LPCWSTR fileName) {
     std::string path;
     if (!SimWin::FileCallPath(fileName, path))
         return FALSE;
-    if (IsDirectory(path) || SimWin::IsReadOnlyFile(path))
+    if (!Exists(path))
+        return Fail(ErrorFor(ENOENT, path));
+    if (IsDirectory(path) || SimWin::IsReadOnlyFile(path) || SimWin::IsInReadOnlyFolder(path))
         return Fail(ERROR_ACCESS_DENIED);
     if (const DWORD conflict = DeletionConflict(path))
         return Fail(conflict);
@@ -174,6 +185,8 @@ UINT WINAPI GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefixString, UINT unique
         const unsigned number = NextTempNumber();
         const std::u16string name = TempFileName(folder, prefix, number);
         const std::string hostPath = SimWin::HostPath(name);
+        if (SimWin::IsInReadOnlyFolder(hostPath))
+            return Fail(ERROR_ACCESS_DENIED);
         if (CreateNewFile(hostPath))
             return StoreName(name, tempFileName, number);
         if (errno != EEXIST)
@@ -189,6 +202,8 @@ BOOL WINAPI CreateDirectoryW(LPCWSTR pathName, LPSECURITY_ATTRIBUTES) {
     std::string path;
     if (!SimWin::FileCallPath(pathName, path, kFolderPathLimit))
         return FALSE;
+    if (!Exists(path) && SimWin::IsInReadOnlyFolder(path))
+        return Fail(ERROR_ACCESS_DENIED);
     if (mkdir(path.c_str(), 0777) != 0)
         return Fail(ErrorFor(errno, path));
     return TRUE;
@@ -200,26 +215,63 @@ BOOL WINAPI RemoveDirectoryW(LPCWSTR pathName) {
         return FALSE;
     if (!IsDirectory(path))
         return Fail(Exists(path) ? ERROR_DIRECTORY : ErrorFor(ENOENT, path));
+    if (SimWin::IsInReadOnlyFolder(path))
+        return Fail(ERROR_ACCESS_DENIED);
     if (rmdir(path.c_str()) != 0)
         return Fail(errno == ENOTEMPTY || errno == EEXIST ? ERROR_DIR_NOT_EMPTY
                                                           : ErrorFor(errno, path));
     return TRUE;
 }
 
+namespace {
+
 // A folder or a file, with the archive mark that Wine gives every file; read-only from the mode.
-DWORD WINAPI GetFileAttributesW(LPCWSTR fileName) {
-    std::string path;
-    if (!SimWin::FileCallPath(fileName, path))
-        return INVALID_FILE_ATTRIBUTES;
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0) {
-        SetLastError(ErrorFor(errno, path));
-        return INVALID_FILE_ATTRIBUTES;
-    }
+DWORD AttributesOf(const struct stat& info) {
     DWORD attributes = S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
     if (!(info.st_mode & kWriteBits))
         attributes |= FILE_ATTRIBUTE_READONLY;
     return attributes;
+}
+
+// Windows counts 100-nanosecond units from 1601, this machine seconds from 1970.
+FILETIME FileTimeOf(const struct timespec& time) {
+    const uint64_t kUnitsFrom1601To1970 = 116444736000000000ull;
+    const uint64_t units = kUnitsFrom1601To1970 + static_cast<uint64_t>(time.tv_sec) * 10000000u +
+                           static_cast<uint64_t>(time.tv_nsec) / 100u;
+    return FILETIME{static_cast<DWORD>(units), static_cast<DWORD>(units >> 32)};
+}
+
+bool StatOf(LPCWSTR fileName, struct stat& info) {
+    std::string path;
+    if (!SimWin::FileCallPath(fileName, path))
+        return false;
+    if (stat(path.c_str(), &info) != 0) {
+        SetLastError(ErrorFor(errno, path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DWORD WINAPI GetFileAttributesW(LPCWSTR fileName) {
+    struct stat info;
+    return StatOf(fileName, info) ? AttributesOf(info) : INVALID_FILE_ATTRIBUTES;
+}
+
+BOOL WINAPI GetFileAttributesExW(LPCWSTR fileName, GET_FILEEX_INFO_LEVELS, LPVOID fileInformation) {
+    struct stat info;
+    if (!StatOf(fileName, info))
+        return FALSE;
+    WIN32_FILE_ATTRIBUTE_DATA& data = *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(fileInformation);
+    data.dwFileAttributes = AttributesOf(info);
+    data.ftCreationTime = FileTimeOf(info.st_ctim);
+    data.ftLastAccessTime = FileTimeOf(info.st_atim);
+    data.ftLastWriteTime = FileTimeOf(info.st_mtim);
+    const uint64_t size = S_ISDIR(info.st_mode) ? 0 : static_cast<uint64_t>(info.st_size);
+    data.nFileSizeHigh = static_cast<DWORD>(size >> 32);
+    data.nFileSizeLow = static_cast<DWORD>(size);
+    return TRUE;
 }
 
 // As Wine keeps the read-only mark: in the mode, every write permission taken away, or given

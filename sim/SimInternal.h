@@ -35,6 +35,11 @@ bool FileCallPath(LPCWSTR windowsPath, std::string& hostPath, size_t limit = MAX
 size_t FullLength(const std::u16string& path);
 // A file that exists and that no one may write to: its mode has no write permission.
 bool IsReadOnlyFile(const std::string& hostPath);
+// Whether the folder that holds `hostPath` is one that no one may write to, by its mode: as the
+// user under a folder only administrators can write (Program Files), Windows then refuses to
+// make, move or delete a name in it (ERROR_ACCESS_DENIED). This process may run as root, whom
+// the mode would not stop, so it is read rather than left to the file system.
+bool IsInReadOnlyFolder(const std::string& hostPath);
 
 // The files that handles are open on, and how each handle shares its file, so that opens,
 // moves and deletions meet Windows' sharing rules. An open that an open handle's sharing

@@ -25,6 +25,8 @@ struct OpenFile {
     FileIdentity file;
     DWORD access;
     DWORD share;
+    // The file that closing the handle deletes (FILE_FLAG_DELETE_ON_CLOSE); empty for none.
+    std::string deleteOnClose;
 };
 
 // Kernel handles are multiples of 4.
@@ -61,6 +63,11 @@ DWORD ErrorForMissing(const std::string& hostPath) {
 
 // Makes the empty file; false, with the last error, when it cannot be made.
 bool CreateNewFile(const std::string& hostPath) {
+    struct stat existing;
+    if (stat(hostPath.c_str(), &existing) != 0 && SimWin::IsInReadOnlyFolder(hostPath)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
     const int file = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file >= 0) {
         close(file);
@@ -94,7 +101,7 @@ DWORD ShareConflict(const std::string& hostPath, DWORD access, DWORD share) {
 uintptr_t RegisterOpenFile(const std::string& hostPath, DWORD access, DWORD share) {
     FileIdentity file = {};
     IdentityOf(hostPath, file);
-    openFiles[++lastNumber] = OpenFile{file, access, share};
+    openFiles[++lastNumber] = OpenFile{file, access, share, std::string()};
     return lastNumber;
 }
 
@@ -131,10 +138,13 @@ HANDLE HandleOf(uintptr_t number) {
     return reinterpret_cast<HANDLE>(number * kHandleStep);
 }
 
-// The handle's place is made before the file, so that running out of memory leaves no file
-// behind.
-HANDLE CreateNewFileHandle(const std::string& path, DWORD desiredAccess, DWORD shareMode) {
+// The handle's place, and the name that closing it deletes, are made before the file, so that
+// running out of memory leaves no file behind.
+HANDLE CreateNewFileHandle(const std::string& path, DWORD desiredAccess, DWORD shareMode,
+                           bool deleteOnClose) {
     const uintptr_t number = SimWin::RegisterOpenFile(std::string(), desiredAccess, shareMode);
+    if (deleteOnClose)
+        openFiles[number].deleteOnClose = path;
     if (!CreateNewFile(path)) {
         SimWin::UnregisterOpenFile(number);
         return INVALID_HANDLE_VALUE;
@@ -148,12 +158,14 @@ HANDLE CreateNewFileHandle(const std::string& path, DWORD desiredAccess, DWORD s
 // A new file is made only where no file or folder has its name (ERROR_FILE_EXISTS), and a
 // read-only file does not open for writing.
 HANDLE WINAPI CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
-                          LPSECURITY_ATTRIBUTES, DWORD creationDisposition, DWORD, HANDLE) {
+                          LPSECURITY_ATTRIBUTES, DWORD creationDisposition,
+                          DWORD flagsAndAttributes, HANDLE) {
     std::string path;
     if (!SimWin::FileCallPath(fileName, path))
         return INVALID_HANDLE_VALUE;
     if (creationDisposition == CREATE_NEW)
-        return CreateNewFileHandle(path, desiredAccess, shareMode);
+        return CreateNewFileHandle(path, desiredAccess, shareMode,
+                                   (flagsAndAttributes & FILE_FLAG_DELETE_ON_CLOSE) != 0);
     if (creationDisposition != OPEN_EXISTING) {
         SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
         return INVALID_HANDLE_VALUE;
@@ -178,9 +190,14 @@ HANDLE WINAPI CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode
 
 BOOL WINAPI CloseHandle(HANDLE object) {
     const uintptr_t value = reinterpret_cast<uintptr_t>(object);
-    if (value % kHandleStep != 0 || !SimWin::UnregisterOpenFile(value / kHandleStep)) {
+    const auto found =
+        value % kHandleStep == 0 ? openFiles.find(value / kHandleStep) : openFiles.end();
+    if (found == openFiles.end()) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
+    if (!found->second.deleteOnClose.empty())
+        unlink(found->second.deleteOnClose.c_str());
+    openFiles.erase(found);
     return TRUE;
 }

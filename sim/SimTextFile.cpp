@@ -6,6 +6,8 @@
 #include "SimInternal.h"
 
 #include <cerrno>
+#include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -45,18 +47,21 @@ int CrtPathError(DWORD win32Error) {
 const DWORD kStreamSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
 
 // A descriptor for the file, or -1 with errno set (and the last error, for a name Windows
-// refuses or another handle's sharing). A folder is never opened as a file.
-int OpenFile(LPCWSTR windowsPath, int flags, DWORD access) {
+// refuses or another handle's sharing), and this machine's path of the file. A folder is never
+// opened as a file.
+int OpenFile(LPCWSTR windowsPath, int flags, DWORD access, std::string& path) {
     if (SimWin::ShouldFail(SimWin::Api::FileOpen)) {
         errno = EACCES;
         return -1;
     }
-    std::string path;
     if (!SimWin::FileCallPath(windowsPath, path)) {
         errno = CrtPathError(GetLastError());
         return -1;
     }
-    if ((access & GENERIC_WRITE) && SimWin::IsReadOnlyFile(path)) {
+    struct stat existing;
+    const bool makesFile = (flags & O_CREAT) && stat(path.c_str(), &existing) != 0;
+    if (((access & GENERIC_WRITE) && SimWin::IsReadOnlyFile(path)) ||
+        (makesFile && SimWin::IsInReadOnlyFolder(path))) {
         SetLastError(ERROR_ACCESS_DENIED);
         errno = EACCES;
         return -1;
@@ -83,10 +88,8 @@ int OpenFile(LPCWSTR windowsPath, int flags, DWORD access) {
 // The stream's place among the handles open on files, for as long as it is open.
 class SharedOpen {
 public:
-    void Take(LPCWSTR windowsPath, DWORD access) {
-        std::string path;
-        SimWin::FileCallPath(windowsPath, path);
-        number_ = SimWin::RegisterOpenFile(path, access, kStreamSharing);
+    void Take(const std::string& hostPath, DWORD access) {
+        number_ = SimWin::RegisterOpenFile(hostPath, access, kStreamSharing);
     }
     void Release() {
         if (number_ != 0)
@@ -107,9 +110,10 @@ public:
     bool Open(LPCWSTR windowsPath, bool binary) {
         if (IsOpen())
             return false;
-        file_ = OpenFile(windowsPath, O_RDONLY, GENERIC_READ);
+        std::string path;
+        file_ = OpenFile(windowsPath, O_RDONLY, GENERIC_READ, path);
         if (IsOpen())
-            shared_.Take(windowsPath, GENERIC_READ);
+            shared_.Take(path, GENERIC_READ);
         binary_ = binary;
         ended_ = false;
         rawNext_ = rawEnd_ = 0;
@@ -128,7 +132,45 @@ public:
     }
 
 protected:
+    // In binary mode a large read goes to the file at once, as the C runtime's does past its
+    // buffer.
+    std::streamsize xsgetn(char* destination, std::streamsize wanted) override {
+        if (!binary_)
+            return std::streambuf::xsgetn(destination, wanted);
+        std::streamsize got = 0;
+        const std::streamsize buffered = std::min<std::streamsize>(egptr() - gptr(), wanted);
+        std::memcpy(destination, gptr(), static_cast<size_t>(buffered));
+        gbump(static_cast<int>(buffered));
+        got += buffered;
+        const size_t rawLeft = rawEnd_ - rawNext_;
+        const size_t fromRaw = std::min<size_t>(rawLeft, static_cast<size_t>(wanted - got));
+        std::memcpy(destination + got, raw_ + rawNext_, fromRaw);
+        rawNext_ += fromRaw;
+        got += static_cast<std::streamsize>(fromRaw);
+        while (got < wanted && !ended_ && IsOpen()) {
+            const ssize_t count = read(file_, destination + got, static_cast<size_t>(wanted - got));
+            if (count <= 0) {
+                ended_ = true;
+                break;
+            }
+            got += count;
+        }
+        return got;
+    }
+
+    // In binary mode the bytes are the file's as they come, without a pass over each.
     int_type underflow() override {
+        if (binary_) {
+            if (ended_ || (rawNext_ == rawEnd_ && !FillRaw())) {
+                ended_ = true;
+                setg(text_, text_, text_);
+                return traits_type::eof();
+            }
+            std::memcpy(text_, raw_ + rawNext_, rawEnd_ - rawNext_);
+            setg(text_, text_, text_ + (rawEnd_ - rawNext_));
+            rawNext_ = rawEnd_;
+            return traits_type::to_int_type(text_[0]);
+        }
         size_t count = 0;
         while (count < kBufferSize && !ended_) {
             const int byte = NextRawByte();
@@ -186,9 +228,10 @@ public:
     bool Open(LPCWSTR windowsPath, bool binary) {
         if (IsOpen())
             return false;
-        file_ = OpenFile(windowsPath, O_WRONLY | O_CREAT | O_TRUNC, GENERIC_WRITE);
+        std::string path;
+        file_ = OpenFile(windowsPath, O_WRONLY | O_CREAT | O_TRUNC, GENERIC_WRITE, path);
         if (IsOpen())
-            shared_.Take(windowsPath, GENERIC_WRITE);
+            shared_.Take(path, GENERIC_WRITE);
         binary_ = binary;
         failed_ = false;
         setp(text_, text_ + kBufferSize);

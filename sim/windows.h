@@ -241,10 +241,33 @@ BOOL WINAPI DeleteFileW(LPCWSTR fileName);
 #define FILE_ATTRIBUTE_READONLY 0x00000001
 #define FILE_ATTRIBUTE_DIRECTORY 0x00000010
 #define FILE_ATTRIBUTE_ARCHIVE 0x00000020
+#define FILE_ATTRIBUTE_TEMPORARY 0x00000100
 DWORD WINAPI GetFileAttributesW(LPCWSTR fileName);
+
+typedef struct _FILETIME {
+    DWORD dwLowDateTime;
+    DWORD dwHighDateTime;
+} FILETIME;
+typedef enum _GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard } GET_FILEEX_INFO_LEVELS;
+typedef struct _WIN32_FILE_ATTRIBUTE_DATA {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+} WIN32_FILE_ATTRIBUTE_DATA;
+// The attributes, the times (in 100-nanosecond units from 1601) and the size.
+BOOL WINAPI GetFileAttributesExW(LPCWSTR fileName, GET_FILEEX_INFO_LEVELS infoLevel,
+                                 LPVOID fileInformation);
 BOOL WINAPI SetFileAttributesW(LPCWSTR fileName, DWORD attributes);
 UINT WINAPI GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefixString, UINT unique,
                              LPWSTR tempFileName);
+// The full path that a path names: from the current folder or drive, "/" as "\", "." and ".."
+// resolved, empty names and the last name's trailing dots and spaces taken out. The length
+// without the terminator, or the room needed with it when the buffer is too small.
+DWORD WINAPI GetFullPathNameW(LPCWSTR fileName, DWORD bufferLength, LPWSTR buffer,
+                              LPWSTR* filePart);
 
 typedef struct _SECURITY_ATTRIBUTES {
     DWORD nLength;
@@ -265,8 +288,10 @@ BOOL WINAPI RemoveDirectoryW(LPCWSTR pathName);
 #define CREATE_NEW 1
 #define OPEN_EXISTING 3
 #define FILE_ATTRIBUTE_NORMAL 0x00000080
-// Opens an existing file for what sharing allows, or makes a new empty one (CREATE_NEW): the
-// handle takes part in the sharing rules and reads or writes nothing.
+#define FILE_FLAG_DELETE_ON_CLOSE 0x04000000
+// Opens an existing file for what sharing allows, or makes a new empty one (CREATE_NEW), which
+// closing the handle deletes again with FILE_FLAG_DELETE_ON_CLOSE: the handle takes part in the
+// sharing rules and reads or writes nothing.
 HANDLE WINAPI CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
                           LPSECURITY_ATTRIBUTES securityAttributes, DWORD creationDisposition,
                           DWORD flagsAndAttributes, HANDLE templateFile);

@@ -43,9 +43,24 @@ compare() { # NAME EXPECTED ACTUAL
     return 1
 }
 
+# A file that the program wrote, as expected-files/ holds it: the scenario's folders in it as
+# {DIR}, {TMP} and {LOCAL}, and the scripts list's line of what it was made from with its
+# fingerprint as {FINGERPRINT} and its count as {BYTES}, so that a scenario names none of a run's
+# own.
+normalised_file() { # FILE
+    perl -pe '
+        for my $name ("DIR", "TMP", "LOCAL") {
+            my $folder = $ENV{"NORMALISED_$name"};
+            s/\Q$folder\E/{$name}/g if defined $folder && $folder ne "";
+        }
+        s/^(\/\/ Made from the menu )[0-9a-f]{16}, [0-9]+ bytes/$1\{FINGERPRINT\}, \{BYTES\} bytes/;
+    ' "$1"
+}
+
 # The files that a scenario expects afterwards: those of its expected-files/ with these bytes,
-# none of those its absent-files names. The runner's work_file RELATIVE gives where each is.
-# Prints what differs, and fails when something does.
+# none of those its absent-files names. The runner's work_file RELATIVE gives where each is,
+# and NORMALISED_DIR, NORMALISED_TMP and NORMALISED_LOCAL, when set, the folders that
+# normalised_file names. Prints what differs, and fails when something does.
 check_scenario_files() { # SCENARIO-DIR
     local ok=0 expected relative actual
     if [[ -d $1/expected-files ]]; then
@@ -55,9 +70,9 @@ check_scenario_files() { # SCENARIO-DIR
             if [[ ! -f $actual ]]; then
                 echo "    missing file: $relative"
                 ok=1
-            elif ! cmp -s "$expected" "$actual"; then
+            elif ! cmp -s "$expected" <(normalised_file "$actual"); then
                 echo "    file differs: $relative"
-                compare "$relative" <(od -c "$expected") <(od -c "$actual")
+                compare "$relative" <(od -c "$expected") <(normalised_file "$actual" | od -c)
                 ok=1
             fi
         done < <(find "$1/expected-files" -type f -print0 | sort -z)
@@ -72,6 +87,18 @@ check_scenario_files() { # SCENARIO-DIR
         done <"$1/absent-files"
     fi
     return $ok
+}
+
+# A scenario with a file unwritable-folders takes write permission away from a folder and
+# expects what Windows does where the user may not write. The simulation reads the folder's mode
+# whoever runs it, but Wine as root writes anywhere, so the Windows build runs such a scenario
+# only as another user (scripts/test-unprivileged.sh runs them so). True, having said so, when
+# the scenario is skipped.
+skip_unwritable_folders() { # SCENARIO-DIR NAME
+    [[ -f $1/unwritable-folders && $build == windows && $(id -u) -eq 0 ]] || return 1
+    # shellcheck disable=SC2053
+    [[ $2 == $filter ]] && echo "SKIP $2 (folders that root may write to all the same under Wine)"
+    return 0
 }
 
 passed=0

@@ -1,9 +1,11 @@
 // The checker on the simulated Windows: a module of its own carries the string table, and
-// paths of this machine are handed to the C runtime as Wine shows them. The simulated process
-// gets this process's LOCALAPPDATA, so that the scripts list is looked for where this machine
-// says. Watching and file times use this machine's own files, clock and signals.
+// paths of this machine are handed to the simulated file calls as Wine shows them, in the
+// extended-length form, so that the simulation's limits on paths apply as Windows' do. The
+// simulated process gets this process's LOCALAPPDATA, so that the scripts list is looked for where
+// this machine says. Watching and file times use this machine's own clock and signals.
 #include "CheckerPlatform.h"
 
+#include "FinPIUtil.h"
 #include "HostState.h"
 #include "SimControl.h"
 
@@ -36,12 +38,12 @@ void CatchStopSignals() {
         sigaction(signal, &action, nullptr);
 }
 
+// Opens as the C runtime's streams open a file for reading: a writer that shares nothing
+// keeps it closed.
 bool Opens(const std::string& path) {
-    std::FILE* const file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
+    return FinPIPlatform::TextInputFile(FinPIWide(TextFilePath(path).GetText()),
+                                        std::ios_base::in | std::ios_base::binary)
+        .is_open();
 }
 
 } // namespace
@@ -73,7 +75,8 @@ void DestroyHostWindow(HWND window) {
 
 FinPIVarStringUtf16 TextFilePath(const std::string& argument) {
     const std::filesystem::path path = std::filesystem::absolute(argument).lexically_normal();
-    return FinPIVarStringUtf16(SimWin::WindowsPath(path.string()).c_str());
+    const FinPIVarStringUtf16 windows(SimWin::WindowsPath(path.string()).c_str());
+    return FinPIUtil::ExtendedLengthPath(windows.GetText());
 }
 
 std::vector<std::string> Arguments(int argc, char** argv) {
@@ -81,7 +84,8 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& content) {
-    std::ifstream file(path, std::ios::binary);
+    FinPIPlatform::TextInputFile file(FinPIWide(TextFilePath(path).GetText()),
+                                      std::ios_base::in | std::ios_base::binary);
     content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     return file.is_open() && !file.bad();
 }
@@ -114,13 +118,14 @@ void Finish() {}
 
 FileStamp StampFile(const std::string& path) {
     FileStamp stamp;
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0)
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (path.empty() || !GetFileAttributesExW(FinPIWide(TextFilePath(path).GetText()),
+                                              GetFileExInfoStandard, &data))
         return stamp;
     stamp.found = true;
-    stamp.size = static_cast<uint64_t>(status.st_size);
-    stamp.writeTime = static_cast<uint64_t>(status.st_mtim.tv_sec) * 1000000000u +
-                      static_cast<uint64_t>(status.st_mtim.tv_nsec);
+    stamp.size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    stamp.writeTime = (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                      data.ftLastWriteTime.dwLowDateTime;
     stamp.opens = Opens(path);
     return stamp;
 }

@@ -1,5 +1,7 @@
 // The checker on real Win32: the string table is linked into the program, the window is a
-// hidden one, and a console window that opened for the program alone stays until a key.
+// message-only one, and a console window that opened for the program alone stays until a key.
+// Every file is opened by the extended-length form of its path, so that a path of any length
+// reaches it.
 //
 // A console is written as UTF-16 (WriteConsoleW), files and pipes get UTF-8 bytes. Setting the
 // console's output code page to UTF-8 instead would change it for every program run later in the
@@ -13,6 +15,7 @@
 // same under Wine, and the loop that waits for the timer is also the preview window's.
 #include "CheckerPlatform.h"
 
+#include "FinPIUtil.h"
 #include "HostState.h"
 
 #include <atomic>
@@ -27,9 +30,10 @@ namespace CheckerPlatform {
 
 namespace {
 
-// A path from the command line, in UTF-8 as Arguments gives it.
+// A path from the command line, in UTF-8 as Arguments gives it, in the extended-length form by
+// which Windows' file calls reach it however long it is.
 std::wstring WidePath(const std::string& path) {
-    return FinPIWide(FinPIVarStringUtf16(path.c_str()).GetText());
+    return FinPIWide(TextFilePath(path).GetText());
 }
 
 // Opens as the C runtime's streams open a file for reading: a writer that shares nothing
@@ -118,9 +122,11 @@ void SetLanguage(bool spanish) {
     SetThreadUILanguage(language);
 }
 
+// A message-only window: it carries a menu bar as Finale's window does, and needs no display,
+// which Wine without one refuses every other window (the preview window alone shows anything).
 HWND CreateHostWindow() {
     return CreateWindowW(FinPIWide(u"STATIC"), FinPIWide(u"Finale"), WS_OVERLAPPEDWINDOW, 0, 0, 640,
-                         480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                         480, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 // The window's menu bar goes with it.
@@ -129,7 +135,7 @@ void DestroyHostWindow(HWND window) {
 }
 
 FinPIVarStringUtf16 TextFilePath(const std::string& argument) {
-    return FinPIVarStringUtf16(argument.c_str());
+    return FinPIUtil::ExtendedLengthPath(FinPIVarStringUtf16(argument.c_str()).GetText());
 }
 
 bool ReadWholeFile(const std::string& path, std::string& content) {
@@ -183,7 +189,9 @@ bool LocalWriteTime(const std::string& path, LocalTime& time) {
 }
 
 void SetLocalAppData(const std::string& folder) {
-    SetEnvironmentVariableW(L"LOCALAPPDATA", folder.empty() ? nullptr : WidePath(folder).c_str());
+    SetEnvironmentVariableW(
+        L"LOCALAPPDATA",
+        folder.empty() ? nullptr : FinPIWide(FinPIVarStringUtf16(folder.c_str()).GetText()));
 }
 
 // A console of its own lists this process alone.

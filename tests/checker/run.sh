@@ -34,7 +34,10 @@
 #   wait_reports N    waits until N reports have ended (each ends with its "Checked at" line)
 # and then the checker is waited for. The time of day in "Checked at HH:MM:SS" lines is compared
 # as HH:MM:SS. A scenario with a file only-on holding "native" or "windows" runs on that build
-# alone.
+# alone; one with a file no-display runs without DISPLAY; one with a file unwritable-folders takes
+# write permission away from folders (see scenario-runner.sh). In the output the run's folder is
+# {RUN} and the LOCALAPPDATA folder {LOCAL}, the names after either parted by backslashes on both
+# builds; the files of expected-files/ write the latter {LOCAL} too.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../scenario-runner.sh
@@ -44,7 +47,8 @@ examples=$(cd "$here/../../examples" && pwd)
 fixtures=$(cd "$here/../fixtures" && pwd)
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/klm-checker.XXXXXX")
-trap 'rm -rf "$root"' EXIT
+# A scenario may leave folders that no one may write to.
+trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
 
 # The time a watching checker gives each report, and the last-write time of a scripts file,
 # unless the scenario set it.
@@ -52,6 +56,19 @@ without_clock() { # FILE SCENARIO-DIR
     local written='s/, which Finale wrote on [0-9]{4}-[0-9]{2}-[0-9]{2} at [0-9]{2}:[0-9]{2}\./, which Finale wrote on YYYY-MM-DD at HH:MM./'
     [[ -f $2/file-times ]] && written=
     sed -E -e 's/^Checked at [0-9]{2}:[0-9]{2}:[0-9]{2};/Checked at HH:MM:SS;/' -e "$written" "$1"
+}
+
+# The run's folders in the output as {RUN} and {LOCAL}, whichever build's form they take, the
+# names after them parted by backslashes as on Windows.
+without_folders() { # FILE
+    RUN_HOST=$run RUN_WINDOWS=$(windows_path "$run") LOCAL_HOST=$appdata \
+    LOCAL_WINDOWS=$(windows_path "$appdata") perl -pe '
+        for my $name ("LOCAL", "RUN") {
+            for my $form ("WINDOWS", "HOST") {
+                my $folder = $ENV{"${name}_$form"};
+                s{\Q$folder\E([^\s"\x27,;()]*)}{my $rest = $1; $rest =~ tr|/|\\|; "{$name}$rest"}ge;
+            }
+        }' "$1"
 }
 
 # The time zone of the runs, for the scenarios that set a file's time: one with summer time.
@@ -116,6 +133,13 @@ run_steps() { # SCENARIO-DIR WORK-DIR
     wait "$checker_pid"
 }
 
+# A scenario with a file no-display runs the checker where there is no display, as a command
+# prompt over a remote connection or a build machine has none.
+without_display_if_asked() { # SCENARIO-DIR
+    [[ -f $1/no-display ]] && unset DISPLAY
+    return 0
+}
+
 default_args() { # SCENARIO-DIR
     if [[ -f $1/scripts.txt ]]; then
         echo "--scripts scripts.txt layout.txt"
@@ -127,7 +151,7 @@ default_args() { # SCENARIO-DIR
 # The files as the scenario expects them afterwards; prints what differs.
 check_files() { # SCENARIO-DIR
     local ok=0
-    check_scenario_files "$1" || ok=1
+    NORMALISED_LOCAL=$(windows_path "$appdata") check_scenario_files "$1" || ok=1
     local left
     left=$(find "$run" "$appdata" -name 'klm*.tmp')
     if [[ -n $left ]]; then
@@ -144,7 +168,8 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     local file
     for file in "$scenario"/*; do
         case $(basename "$file") in
-        expected-* | absent-files | args | steps | only-on | local-app-data | file-times | setup.sh) ;;
+        expected-* | absent-files | args | steps | only-on | local-app-data | file-times | setup.sh | \
+            no-display | unwritable-folders) ;;
         local) cp -r "$file/." "$appdata/" ;;
         *) cp -r "$file" "$run/" ;;
         esac
@@ -177,8 +202,8 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
             line=$(default_args "$scenario")
         fi
         eval "args=($line)"
-        (cd "$run" && run_program --test-local-app-data "$local_option" "${args[@]}" \
-            >"$work/stdout" 2>"$work/stderr")
+        (cd "$run" && without_display_if_asked "$scenario" && run_program \
+            --test-local-app-data "$local_option" "${args[@]}" >"$work/stdout" 2>"$work/stderr")
         status=$?
     fi
 
@@ -190,9 +215,11 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     fi
     local expected_stdout=/dev/null expected_stderr=/dev/null
     [[ -f $scenario/expected-stdout ]] && expected_stdout=$scenario/expected-stdout
-    compare stdout "$expected_stdout" <(without_clock "$work/stdout" "$scenario") || ok=1
+    compare stdout "$expected_stdout" \
+        <(without_clock "$work/stdout" "$scenario" | without_folders /dev/stdin) || ok=1
     [[ -f $scenario/expected-stderr ]] && expected_stderr=$scenario/expected-stderr
-    compare stderr "$expected_stderr" <(without_wine_notices "$work/stderr") || ok=1
+    compare stderr "$expected_stderr" \
+        <(without_wine_notices "$work/stderr" | without_folders /dev/stdin) || ok=1
     check_files "$scenario" || ok=1
     return $ok
 }
@@ -205,6 +232,7 @@ for scenario in "$here"/*/; do
         [[ $name == $filter ]] && echo "SKIP $name (on $(<"$scenario/only-on") alone)"
         continue
     fi
+    skip_unwritable_folders "$scenario" "$name" && continue
     run_scenario "$name" check_scenario "$scenario" "$root/$name"
 done
 finish_scenarios

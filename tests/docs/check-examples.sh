@@ -216,15 +216,18 @@ user_folder() { # NAME LAYOUT
 user_folder user KiteLuaMenuLayout.txt
 user_folder slips KiteLuaMenuLayout-with-slips.txt
 
-(cd "$work/user" && "${checker[@]}") | without_written_date >"$work/printed"
-if block "$guide" 4 '    Scripts from ' | without_written_date >"$work/shown" &&
+# Without a LOCALAPPDATA, so that a layout of the machine's own user does not count.
+(cd "$work/user" && "${checker[@]}" --test-local-app-data "") | without_written_date \
+    >"$work/printed"
+if block "$guide" 4 '    Checked KiteLuaMenuLayout.txt ' | without_written_date >"$work/shown" &&
     matches "$work/shown" "$work/printed"; then
     pass "guide: the menus shown are what the checker prints"
 else
     fail "guide: the menus shown are not what the checker prints"
 fi
 
-(cd "$work/user" && "${checker[@]}" --watch --test-reports 1) | tail -n 1 | without_clock |
+(cd "$work/user" && "${checker[@]}" --test-local-app-data "" --watch --test-reports 1) |
+    tail -n 1 | without_clock |
     squeezed >"$work/printed"
 if block "$guide" 4 '    Checked at ' | without_clock | squeezed | cmp -s - "$work/printed"; then
     pass "guide: the watching checker's last line is the one shown"
@@ -233,7 +236,7 @@ else
     printf '    printed: %s\n' "$(<"$work/printed")"
 fi
 
-(cd "$work/slips" && "${checker[@]}" --quiet) >"$work/printed"
+(cd "$work/slips" && "${checker[@]}" --test-local-app-data "" --quiet) >"$work/printed"
 block "$guide" 4 '    KiteLuaMenuCheck --quiet' | tail -n +2 |
     awk '/^  / { sub(/^ +/, ""); line = line " " $0; next }
          { if (NR > 1) print line; line = $0 } END { print line }' >"$work/shown"

@@ -14,15 +14,19 @@
 # folder, {TMP} a scratch folder, {LOCAL} the user's local application data folder), optional
 # local-app-data (the plug-in's LOCALAPPDATA on one line, with the same names; an empty file
 # for none; without it, the folder {LOCAL}, which is there at the start and empty), optional
-# setup.sh (run with PLUGIN_DIR, SCRATCH_DIR and LOCAL_DIR set, and PROGRAM_DIR, the folder of
-# the menuhost under test), optional check.sh (run after the host with the same variables: what
-# it prints, and its failure, fail the scenario), expected-stdout, expected-stderr, optional
-# expected-exit (default 0), optional expected-files/ (files that must be in the plug-in folder,
-# under scratch/ in the scratch folder, or under local/ in {LOCAL}, with these bytes) and
+# setup.sh (run with PLUGIN_DIR, SCRATCH_DIR and LOCAL_DIR set, PROGRAM, the menuhost under
+# test, PROGRAM_DIR, its folder, and BUILD, native or windows), optional check.sh (run after the
+# host with the same variables: what it prints, and its failure, fail the scenario),
+# expected-stdout, expected-stderr, optional expected-exit (default 0), optional
+# expected-files/ (files that must be in the plug-in folder, under scratch/ in the scratch
+# folder, or under local/ in {LOCAL}, with these bytes, the folders in them written as {DIR},
+# {TMP} and {LOCAL} and the scripts list's fingerprint and size as {FINGERPRINT} and {BYTES}) and
 # optional absent-files (names that must not exist, in the plug-in folder or, so prefixed, in
 # the other two), optional only-on ("native" or "windows": the scenario runs on that build
 # alone). No scenario may leave a temporary file (klm*.tmp) in any of the three folders. Paths
-# in the output are compared as {DIR} and {TMP}. Two more scenarios are generated
+# in the output are compared as {DIR}, {TMP} and {LOCAL}. A scenario with a file
+# unwritable-folders makes folders that the user may not write to, which only a user other than
+# root meets under Wine (see scenario-runner.sh). Two more scenarios are generated
 # here: a menu of 5,000 items that must come back unchanged, and the same menu broken at one line.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,7 +35,8 @@ source "$here/../scenario-runner.sh"
 scenario_arguments HOST "$@"
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/klm-scenarios.XXXXXX")
-trap 'rm -rf "$root"' EXIT
+# A scenario may leave folders that no one may write to.
+trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
 
 # Wine's convention for this machine's paths: /a/b is Z:\a\b.
 windows_path() {
@@ -39,17 +44,21 @@ windows_path() {
     printf '%s' "${path//\//\\}"
 }
 
-# Replaces the scenario's folders, in every form the output may show them, by {DIR} and {TMP}.
-neutralise_paths() { # FILE PLUGIN-DIR SCRATCH-DIR
-    local dir_windows tmp_windows
+# Replaces the scenario's folders, in every form the output may show them, by {DIR}, {TMP} and
+# {LOCAL}.
+neutralise_paths() { # FILE PLUGIN-DIR SCRATCH-DIR LOCAL-DIR
+    local dir_windows tmp_windows local_windows
     dir_windows=$(windows_path "$2")
     tmp_windows=$(windows_path "$3")
+    local_windows=$(windows_path "$4")
     DIR_ESCAPED=${dir_windows//\\/\\\\} DIR_WINDOWS=$dir_windows DIR_HOST=$2 \
     TMP_ESCAPED=${tmp_windows//\\/\\\\} TMP_WINDOWS=$tmp_windows TMP_HOST=$3 \
+    LOCAL_ESCAPED=${local_windows//\\/\\\\} LOCAL_WINDOWS=$local_windows LOCAL_HOST=$4 \
         perl -pi -e '
             for my $name ("ESCAPED", "WINDOWS", "HOST") {
                 s/\Q$ENV{"DIR_$name"}\E/{DIR}/g;
                 s/\Q$ENV{"TMP_$name"}\E/{TMP}/g;
+                s/\Q$ENV{"LOCAL_$name"}\E/{LOCAL}/g;
             }' "$1"
 }
 
@@ -101,7 +110,7 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
         args+=(--local-app-data "$(with_folders "$(<"$scenario/local-app-data")")")
     fi
     local folders=(PLUGIN_DIR="$plugin" SCRATCH_DIR="$scratch" LOCAL_DIR="$appdata"
-        PROGRAM_DIR="$(dirname "$program")")
+        PROGRAM_DIR="$(dirname "$program")" PROGRAM="$program" BUILD="$build")
     if [[ -f $scenario/setup.sh ]]; then
         if ! (cd "$run" && env "${folders[@]}" bash "$scenario/setup.sh"); then
             echo "    setup.sh failed"
@@ -113,8 +122,8 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     (cd "$run" && run_program --menu menu.txt --plugin-dir "$plugin" "${args[@]}" \
         >"$work/stdout" 2>"$work/stderr")
     status=$?
-    neutralise_paths "$work/stdout" "$plugin" "$scratch"
-    neutralise_paths "$work/stderr" "$plugin" "$scratch"
+    neutralise_paths "$work/stdout" "$plugin" "$scratch" "$appdata"
+    neutralise_paths "$work/stderr" "$plugin" "$scratch" "$appdata"
 
     local ok=0 expected_exit=0
     [[ -f $scenario/expected-exit ]] && expected_exit=$(<"$scenario/expected-exit")
@@ -125,7 +134,8 @@ check_scenario() { # SCENARIO-DIR WORK-DIR
     compare stdout "$scenario/expected-stdout" "$work/stdout" || ok=1
     compare stderr "$scenario/expected-stderr" <(without_wine_notices "$work/stderr") || ok=1
 
-    check_scenario_files "$scenario" || ok=1
+    NORMALISED_DIR=$(windows_path "$plugin") NORMALISED_TMP=$(windows_path "$scratch") \
+        NORMALISED_LOCAL=$(windows_path "$appdata") check_scenario_files "$scenario" || ok=1
     local left
     left=$(find "$plugin" "$scratch" "$appdata" -name 'klm*.tmp')
     if [[ -n $left ]]; then
@@ -192,6 +202,7 @@ for scenario in "$here"/*/ "$root"/generated/*/; do
         [[ $name == $filter ]] && echo "SKIP $name (on $(<"$scenario/only-on") alone)"
         continue
     fi
+    skip_unwritable_folders "$scenario" "$name" && continue
     run_scenario "$name" check_scenario "$scenario" "$root/work/$name"
 done
 finish_scenarios

@@ -7,7 +7,14 @@
 #include "FailingAllocator.h"
 #include "ChildProcess.h"
 #include "FirstRunFixture.h"
+#include "FinPIMenuUtil.h"
+#include "HostState.h"
+#include "FinPIUtil.h"
+#include "KiteLuaMenu.h"
+#include "LayoutText.h"
+#include "MenuSnapshot.h"
 #include "PluginEntryPoints.h"
+#include "StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +25,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace MenuFixture;
@@ -173,6 +181,32 @@ protected:
         }));
     }
 
+    // The allocations that the timer routine makes before the scripts list (its search for the
+    // Lua menu, for the layout and the layout's reading), and then those of writing the list
+    // anew.
+    std::pair<long, long> AllocationsBeforeAndOfTheList(const MenuBarWindow& window) {
+        std::istringstream counts(InChildProcess([&] {
+            uint32_t flags = 0;
+            FinaleExtensionInit(window.Window(), &flags);
+            MenuSnapshot menus;
+            FailingAllocator::Arm(-1);
+            const MenuLocation lua = FinPIMenuUtil::FindItemInMainMenu(
+                HostState::hostWindow, FinPIVarStringUtf16(IDS_MENU_NAME).GetText(), menus);
+            const FinPIVarStringUtf16 layout = KiteLuaMenu::LayoutFilePath();
+            LayoutText text;
+            const bool read =
+                ReadLayoutText(FinPIUtil::ExtendedLengthPath(layout.GetText()).GetText(), text);
+            const long before = FailingAllocator::Count();
+            KiteLuaMenu::UpdateScriptsList(menus, lua.menu, layout, read);
+            FailingAllocator::Disarm();
+            return std::to_string(before) + " " +
+                   std::to_string(FailingAllocator::Count() - before);
+        }));
+        std::pair<long, long> result(0, 0);
+        counts >> result.first >> result.second;
+        return result;
+    }
+
     // LOCALAPPDATA for the starts from now on, a folder beside the plug-in's, or none; the
     // scripts list's folder and file in it.
     void UseLocalAppData(bool used) {
@@ -309,25 +343,25 @@ TEST_F(ExceptionBoundary, FailedAllocationInAFirstRunLeavesNoPartOfATemplate) {
     }
 }
 
-// The scripts list is written first, and a failing allocation while it is made ends only the
-// list: the layout is still applied in full, the list is the whole one or not there, and no
-// temporary file stays beside it.
+// The scripts list is written right after the start has found the Lua menu, and a failing
+// allocation while it is made ends only the list: the layout is still applied in full, the list is
+// the whole one or not there, and no temporary file stays beside it.
 TEST_F(ExceptionBoundary, FailedAllocationInTheScriptsListStillAppliesTheLayout) {
     MenuBarWindow window(FirstRunFixture::BarWithLuaMenu(u"Kite Lua", ScriptItems()));
     LoadPlugin(window, kLayout);
-    UseLocalAppData(false);
-    const StartReport without = Start(window, -1);
     UseLocalAppData(true);
+    const std::pair<long, long> counted = AllocationsBeforeAndOfTheList(window);
+    const long listAllocations = counted.second;
+    ASSERT_GT(listAllocations, 0);
+    std::filesystem::remove(ListFile());
     const StartReport clean = Start(window, -1);
     ASSERT_TRUE(clean.exited);
     ASSERT_EQ(clean.searched, kLaidOut);
     const std::string list = FirstRunFixture::ReadBytes(ListFile());
     ASSERT_NE(list.find("Script C"), std::string::npos);
-    const long listAllocations = clean.allocations - without.allocations;
-    ASSERT_GT(listAllocations, 0);
 
-    for (long failing = clean.initAllocations; failing < clean.initAllocations + listAllocations;
-         ++failing) {
+    const long listStart = clean.initAllocations + counted.first;
+    for (long failing = listStart; failing < listStart + listAllocations; ++failing) {
         SCOPED_TRACE("failing allocation " + std::to_string(failing));
         std::filesystem::remove_all(LocalFolder());
         std::filesystem::create_directory(LocalFolder());

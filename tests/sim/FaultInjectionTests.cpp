@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,18 @@ std::string Searched(const std::string& printedBar) {
     return dump + std::string(size_t(open), '}');
 }
 
+// The list without its own comment lines, the layout's and what it was made from.
+std::string TemplatePart(const std::string& list) {
+    std::string kept;
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("// Layout read", 0) != 0 && line.rfind("// No layout", 0) != 0 &&
+            line.rfind("// Made from", 0) != 0)
+            kept += line + "\n";
+    }
+    return kept;
+}
+
 std::u16string CannotCreate(const std::string& error, const std::string& path) {
     return Utf16("Error: " + error + "\nKiteLuaMenu was unable to create file " + path + ".");
 }
@@ -113,8 +126,10 @@ TEST_F(FaultInjection, EveryFailingCallLeavesFinalesMenuConsistent) {
                              std::to_string(calls));
                 const Outcome failed = Start(scenario, scenario.layout, {{api, position}});
                 ExpectConsistent(failed);
+                // A failed reading of the layout makes the list say so; the rest is the same.
                 if (failed.listFile) {
-                    EXPECT_EQ(failed.listFile, clean.listFile) << "a part of the list";
+                    EXPECT_EQ(TemplatePart(*failed.listFile), TemplatePart(*clean.listFile))
+                        << "a part of the list";
                 }
             }
         }
@@ -143,7 +158,9 @@ TEST_F(FaultInjection, TheScriptsListNeverChangesWhatTheStartDoes) {
 
         for (const Api api : kFailingApis) {
             const int calls = clean.calls[size_t(api)] - without.calls[size_t(api)];
-            for (int position = 0; position < calls; ++position) {
+            // The start opens one file before the list: the layout, which it reads first.
+            const int before = api == Api::FileOpen ? 1 : 0;
+            for (int position = before; position < before + calls; ++position) {
                 SCOPED_TRACE("the list's " + ApiName(api) + " call " + std::to_string(position));
                 const Outcome failed = Start(scenario, scenario.layout, {{api, position}});
                 ExpectConsistent(failed);
@@ -224,37 +241,37 @@ TEST_F(FaultInjection, FailedMoveOrSeparatorIsAsIfItsLineWereMissing) {
     EXPECT_GT(failedCalls, 0) << "no scenario moves an item or appends a separator";
 }
 
-// The layout file is opened by the check that it exists, then by the start routine that reads
-// it. Where the check cannot open it, it counts as missing: the user is offered the template,
-// which replaces it, as on a first run. Where the start routine cannot, nothing happens.
-TEST_F(FaultInjection, LayoutFileThatCannotBeOpenedCountsAsMissingOrIsNotRead) {
+// The layout file is opened once, by the start routine that reads it. Where it cannot be read,
+// the first-run check looks for it again: where that cannot open it either, it counts as missing
+// and the user is offered the template, which replaces it, as on a first run; where it can, the
+// layout is read again and applied.
+TEST_F(FaultInjection, LayoutFileThatCannotBeOpenedCountsAsMissingOrIsReadAgain) {
     scriptsList_ = false;
     for (const Scenario& scenario : Scenarios()) {
         if (!scenario.layout)
             continue;
         SCOPED_TRACE(scenario.name);
-        ASSERT_EQ(Start(scenario, scenario.layout).calls[size_t(Api::FileOpen)], 2)
-            << kStartRoutineDidNotRun;
+        const Outcome clean = Start(scenario, scenario.layout);
+        ASSERT_EQ(clean.calls[size_t(Api::FileOpen)], 1) << kStartRoutineDidNotRun;
 
         const Outcome firstRun = Start(scenario, std::nullopt);
-        const Outcome checkFailed = Start(scenario, scenario.layout, {{Api::FileOpen, 0}});
-        ExpectConsistent(checkFailed);
-        ExpectSameMenus(checkFailed, firstRun);
-        EXPECT_EQ(checkFailed.layoutFile,
-                  firstRun.layoutFile ? firstRun.layoutFile : scenario.layout);
+        const Outcome missing = Start(scenario, scenario.layout, {{Api::FileOpen, 0, 2}});
+        ExpectConsistent(missing);
+        ExpectSameMenus(missing, firstRun);
+        EXPECT_EQ(missing.layoutFile, firstRun.layoutFile ? firstRun.layoutFile : scenario.layout);
 
-        const Outcome readFailed = Start(scenario, scenario.layout, {{Api::FileOpen, 1}});
-        ExpectConsistent(readFailed);
-        ExpectNothingOrganised(readFailed);
-        EXPECT_TRUE(readFailed.messages.empty());
-        EXPECT_EQ(readFailed.layoutFile, scenario.layout);
+        const Outcome readAgain = Start(scenario, scenario.layout, {{Api::FileOpen, 0}});
+        ExpectConsistent(readAgain);
+        ExpectSameMenus(readAgain, clean);
+        EXPECT_EQ(readAgain.messages, clean.messages);
+        EXPECT_EQ(readAgain.layoutFile, scenario.layout);
     }
 }
 
-// On a first run the check finds no layout file (open 0), the template is written to a
-// temporary file (open 1) that then replaces the layout file, the check opens the new file
-// (open 2) and the start routine reads it (open 3). Whichever of the last three fails, nothing
-// is organised in this run.
+// On a first run the start finds no layout file to read (open 0) and the check none either
+// (open 1); the template is written to a temporary file (open 2) that then replaces the layout
+// file, the check opens the new file (open 3) and the start routine reads it (open 4). Whichever
+// of the last three fails, nothing is organised in this run.
 TEST_F(FaultInjection, FailedOpenOnAFirstRunOrganisesNothing) {
     scriptsList_ = false;
     const struct {
@@ -262,9 +279,9 @@ TEST_F(FaultInjection, FailedOpenOnAFirstRunOrganisesNothing) {
         const char* what;
         bool written;
     } cases[] = {
-        {1, "the template's temporary file cannot be made", false},
-        {2, "the new layout file cannot be checked", true},
-        {3, "the new layout file cannot be read", true},
+        {2, "the template's temporary file cannot be made", false},
+        {3, "the new layout file cannot be checked", true},
+        {4, "the new layout file cannot be read", true},
     };
     int firstRuns = 0;
     for (const Scenario& scenario : Scenarios()) {
@@ -275,7 +292,7 @@ TEST_F(FaultInjection, FailedOpenOnAFirstRunOrganisesNothing) {
         // Without a Lua plug-in's menu no template is written and nothing is organised.
         if (clean.redraws == 0)
             continue;
-        ASSERT_EQ(clean.calls[size_t(Api::FileOpen)], 4);
+        ASSERT_EQ(clean.calls[size_t(Api::FileOpen)], 5);
         ++firstRuns;
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);

@@ -60,6 +60,18 @@ std::vector<Item> LuaBar(const std::u16string& name, const std::vector<std::u16s
     return bar;
 }
 
+// The last script of the Lua menu gets `text`.
+void ModifyLongestScript(HMENU lua, const std::u16string& text) {
+    const int last = GetMenuItemCount(lua) - 2;
+    const UINT id = GetMenuItemID(lua, last);
+    DeleteMenu(lua, last, MF_BYPOSITION);
+    const int own = GetMenuItemCount(lua) - 1;
+    const UINT ownId = GetMenuItemID(lua, own);
+    DeleteMenu(lua, own, MF_BYPOSITION);
+    AppendMenuW(lua, MF_STRING, id, Wide(text));
+    AppendMenuW(lua, MF_STRING, ownId, FinPIWide(u"Kite Lua..."));
+}
+
 class ScriptsList : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,6 +100,25 @@ protected:
     std::u16string Folder() const { return root_ + u"\\KiteLuaMenu"; }
     std::u16string List() const { return Folder() + u"\\KiteLuaMenuScripts.txt"; }
     std::string ListBytes() const { return TestPlatform::ReadFileBytes(List()); }
+    // The list without its own comment lines, which a template has not: the layout's, and what
+    // the list was made from.
+    std::string ListAsTemplate() const { return WithoutListLines(ListBytes()); }
+    static std::string WithoutListLines(const std::string& list) {
+        std::string kept;
+        for (size_t start = 0; start < list.size();) {
+            const size_t end = std::min(list.find('\n', start), list.size() - 1) + 1;
+            const std::string line = list.substr(start, end - start);
+            if (!StartsWith(line, KiteLuaMenu::kListLayoutRead) &&
+                !StartsWith(line, KiteLuaMenu::kListLayoutLookedFor) &&
+                !StartsWith(line, "// Made from the menu "))
+                kept += line;
+            start = end;
+        }
+        return kept;
+    }
+    static bool StartsWith(const std::string& text, const std::string& start) {
+        return text.compare(0, start.size(), start) == 0;
+    }
 
     // What the first-run check writes from the menu as it stands.
     static std::string Template() {
@@ -129,7 +160,8 @@ TEST_F(ScriptsList, IsTheTemplateThatTheFirstRunWouldWrite) {
 
         const std::string list = ListBytes();
         EXPECT_GT(list.size(), 100 + 10 * c.scripts.size());
-        EXPECT_EQ(list, Template());
+        EXPECT_EQ(ListAsTemplate(), Template());
+        EXPECT_EQ(list.size() - ListAsTemplate().size() > 60, true) << "the list's own lines";
         EXPECT_TRUE(RemoveWhatTheListLeft());
     }
 }
@@ -139,15 +171,28 @@ TEST_F(ScriptsList, FollowsTheScriptsAndAnyChangeToItsFile) {
     const HMENU lua = window.Submenu({5, 1});
     KiteLuaMenu::UpdateScriptsList();
     const std::string first = ListBytes();
-    ASSERT_EQ(first, Template());
+    ASSERT_EQ(ListAsTemplate(), Template());
 
     AppendMenuW(lua, MF_STRING, 5000, FinPIWide(u"Articulation: Staccato"));
     KiteLuaMenu::UpdateScriptsList();
-    EXPECT_EQ(ListBytes(), Template()) << "a script added";
+    EXPECT_EQ(ListAsTemplate(), Template()) << "a script added";
     EXPECT_NE(ListBytes(), first);
     DeleteMenu(lua, 0, MF_BYPOSITION);
     KiteLuaMenu::UpdateScriptsList();
-    EXPECT_EQ(ListBytes(), Template()) << "a script removed";
+    EXPECT_EQ(ListAsTemplate(), Template()) << "a script removed";
+    TestPlatform::SetLanguage(LANG_SPANISH);
+    KiteLuaMenu::UpdateScriptsList();
+    EXPECT_EQ(ListAsTemplate(), Template()) << "Windows' language changed";
+    TestPlatform::SetLanguage(LANG_ENGLISH);
+    KiteLuaMenu::UpdateScriptsList();
+    const std::u16string longText(1500, u'x');
+    ModifyLongestScript(lua, longText + u"a");
+    KiteLuaMenu::UpdateScriptsList();
+    const std::string withLongText = ListBytes();
+    ModifyLongestScript(lua, longText + u"b");
+    KiteLuaMenu::UpdateScriptsList();
+    EXPECT_EQ(ListAsTemplate(), Template()) << "a script's text changed past what a search reads";
+    EXPECT_NE(ListBytes(), withLongText);
 
     const std::string current = ListBytes();
     std::string withLineFeeds = current;
@@ -212,7 +257,7 @@ TEST_F(ScriptsList, IsWrittenWhereAFullPathSaysAndNowhereForAnyOtherForm) {
         EXPECT_EQ(Exists(List()), c.written);
         EXPECT_EQ(*KiteLuaMenu::ScriptsListPath().GetText() != 0, c.written);
         if (c.written) {
-            EXPECT_EQ(ListBytes(), Template());
+            EXPECT_EQ(ListAsTemplate(), Template());
         }
         EXPECT_TRUE(RemoveWhatTheListLeft());
     }
@@ -234,7 +279,7 @@ TEST_F(ScriptsList, AFolderPastMaxPathGetsItsListToo) {
 
     KiteLuaMenu::UpdateScriptsList();
 
-    EXPECT_EQ(TestPlatform::ReadFileBytes(kExtendedPrefix + list), Template());
+    EXPECT_EQ(WithoutListLines(TestPlatform::ReadFileBytes(kExtendedPrefix + list)), Template());
     EXPECT_TRUE(DeleteFileW(Wide(kExtendedPrefix + list)));
     EXPECT_TRUE(RemoveDirectoryW(Wide(kExtendedPrefix + deep + u"\\KiteLuaMenu")));
     for (size_t index = folders.size() - 1; index > 0; --index)
