@@ -367,8 +367,11 @@ int Update(const CheckOptions& options, const LayoutChoice& choice) {
         return Fail(error);
     const ScriptsBar bar = {[&]() { return MakeCheckWindow(source, items, error); },
                             CheckerPlatform::DestroyHostWindow};
-    const UpdateCommandResult update = RunUpdateCommand(
-        bar, CheckerPlatform::TextFilePath(options.layoutPath).GetText(), options.layoutPath);
+    const std::string userFolder =
+        choice.why == LayoutChoice::Why::UsersFolder ? std::string() : choice.userFolder;
+    const UpdateCommandResult update =
+        RunUpdateCommand(bar, CheckerPlatform::TextFilePath(options.layoutPath).GetText(),
+                         options.layoutPath, userFolder);
     if (update.outcome == UpdateCommandResult::Outcome::Failed)
         return Fail(error.empty() ? update.error : error);
     return Run(options, choice, update.report);

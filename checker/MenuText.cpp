@@ -1,5 +1,6 @@
 #include "MenuText.h"
 
+#include "MenuItem.h"
 #include "MenuWalk.h"
 #include "QuotedText.h"
 
@@ -45,13 +46,7 @@ std::u16string Units(const unsigned short* text) {
 }
 
 std::u16string ItemText(HMENU menu, int position) {
-    const int length = GetMenuStringW(menu, position, nullptr, 0, MF_BYPOSITION);
-    if (length <= 0)
-        return std::u16string();
-    std::u16string text(static_cast<size_t>(length) + 1, u'\0');
-    GetMenuStringW(menu, position, FinPIWide(&text[0]), length + 1, MF_BYPOSITION);
-    text.resize(static_cast<size_t>(length));
-    return text;
+    return Units(MenuItem::WholeText(menu, position).GetText());
 }
 
 bool IsSeparator(HMENU menu, int position) {

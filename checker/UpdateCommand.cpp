@@ -101,13 +101,21 @@ std::string Unmeant(const LayoutUpdate& update, const LayoutRun& before, const L
     return std::string();
 }
 
-// Why `file` could not be written, and what to do about it.
-std::string WriteFailure(const AllOrNothingFile& file) {
+// Why `file` could not be written, and what to do about it. A layout in a folder that only
+// administrators may write to, as the plug-in's folder under Program Files is, has a place that
+// the plug-in reads first: `userFolder`, empty when the layout is already there.
+std::string WriteFailure(const AllOrNothingFile& file, const std::string& userFolder) {
     if (file.ReadOnly())
         return "it is read-only:\nclear its read-only mark (in its Properties) and update again";
     if (file.FileInUse())
         return "another program holds it open:\nclose it there and update again";
-    return std::strerror(file.ErrorNumber());
+    if (!file.FolderRefused())
+        return std::strerror(file.ErrorNumber());
+    const std::string why = "its folder takes no new files:\nonly administrators may write there";
+    if (userFolder.empty())
+        return why;
+    return why + "; copy the layout to " + userFolder +
+           ",\nwhich KiteLuaMenu reads first, and update that copy";
 }
 
 // The copy of the old layout, then the new layout; empty when both were written, else what went
@@ -116,7 +124,8 @@ std::string WriteFailure(const AllOrNothingFile& file) {
 // cannot be replaced after all, the copy that was there before is put back: a failed update
 // leaves both files as they were.
 std::string WriteLayoutAndCopy(const std::u16string& path, const std::string& oldBytes,
-                               const std::string& newBytes, const std::string& name) {
+                               const std::string& newBytes, const std::string& name,
+                               const std::string& userFolder) {
     const std::u16string copyPath = path + FinPIChars(FinPIVarStringUtf16(kBackupSuffix).GetText());
     const std::string copyName = name + kBackupSuffix;
     AllOrNothingFile layout(FinPIUnits(path.c_str()), AllOrNothingFile::Mode::Binary);
@@ -124,7 +133,7 @@ std::string WriteLayoutAndCopy(const std::u16string& path, const std::string& ol
         layout.Write(newBytes);
     const std::string unchanged = "\nnothing was changed";
     if (!layout.Ready())
-        return "cannot write " + name + ": " + WriteFailure(layout) + unchanged;
+        return "cannot write " + name + ": " + WriteFailure(layout, userFolder) + unchanged;
 
     // An earlier copy that cannot be read could not be put back.
     std::string oldCopy;
@@ -135,11 +144,11 @@ std::string WriteLayoutAndCopy(const std::u16string& path, const std::string& ol
     if (copy.Open())
         copy.Write(oldBytes);
     if (!copy.Commit())
-        return "cannot write " + copyName + ": " + WriteFailure(copy) + unchanged;
+        return "cannot write " + copyName + ": " + WriteFailure(copy, userFolder) + unchanged;
     if (layout.Commit())
         return std::string();
 
-    const std::string failure = "cannot write " + name + ": " + WriteFailure(layout);
+    const std::string failure = "cannot write " + name + ": " + WriteFailure(layout, userFolder);
     if (!hadCopy) {
         if (DeleteFileW(FinPIWide(copyPath.c_str())))
             return failure + unchanged;
@@ -217,7 +226,7 @@ UpdateCommandResult Failed(const std::string& error) {
 } // namespace
 
 UpdateCommandResult RunUpdateCommand(const ScriptsBar& bar, const unsigned short* layoutPath,
-                                     const std::string& layoutName) {
+                                     const std::string& layoutName, const std::string& userFolder) {
     std::string bytes;
     if (!ReadLayoutBytes(layoutPath, bytes))
         return Failed(layoutName + ": cannot read the layout file");
@@ -245,7 +254,7 @@ UpdateCommandResult RunUpdateCommand(const ScriptsBar& bar, const unsigned short
             return Failed("the update cannot add its lines safely; nothing was changed:\n" +
                           unmeant);
         const std::string error =
-            WriteLayoutAndCopy(FinPIChars(layoutPath), bytes, update.bytes, layoutName);
+            WriteLayoutAndCopy(FinPIChars(layoutPath), bytes, update.bytes, layoutName, userFolder);
         if (!error.empty())
             return Failed(error);
         result.outcome = UpdateCommandResult::Outcome::Updated;

@@ -41,6 +41,9 @@ struct UpdateCommandResult {
 };
 
 // `layoutPath`: the layout's path as the C runtime's streams open it; `layoutName`: the layout
-// as the report names it.
+// as the report names it; `userFolder`: the user's folder of KiteLuaMenu, whose layout the
+// plug-in reads first, for a layout elsewhere in a folder that cannot be written (empty for one
+// in that folder).
 UpdateCommandResult RunUpdateCommand(const ScriptsBar& bar, const unsigned short* layoutPath,
-                                     const std::string& layoutName);
+                                     const std::string& layoutName,
+                                     const std::string& userFolder = std::string());

@@ -100,7 +100,7 @@ DWORD WhyNotReplaced(const std::u16string& target, DWORD win32Error) {
 
 AllOrNothingFile::AllOrNothingFile(const unsigned short* targetPath, Mode mode)
     : targetPath_(ExtendedLength(FinPIChars(targetPath))), mode_(mode), errorNumber_(0),
-      fileInUse_(false), readOnly_(false), ready_(false) {}
+      fileInUse_(false), readOnly_(false), folderRefused_(false), ready_(false) {}
 
 AllOrNothingFile::~AllOrNothingFile() {
     RemoveTemporary();
@@ -137,7 +137,9 @@ bool AllOrNothingFile::CreateTemporary() {
         }
         error = GetLastError();
     }
-    return Fail(CRuntimeErrorOf(error), error);
+    Fail(CRuntimeErrorOf(error), error);
+    folderRefused_ = error == ERROR_ACCESS_DENIED;
+    return false;
 }
 
 void AllOrNothingFile::Write(const std::string& text) {

@@ -38,6 +38,9 @@ public:
     bool FileInUse() const { return fileInUse_; }
     // The target is read-only (the error number is then EACCES).
     bool ReadOnly() const { return readOnly_; }
+    // The target's folder takes no new file, as in a folder that only administrators may write
+    // to (the error number is then EACCES).
+    bool FolderRefused() const { return folderRefused_; }
 
 private:
     bool CreateTemporary();
@@ -51,5 +54,6 @@ private:
     int errorNumber_;
     bool fileInUse_;
     bool readOnly_;
+    bool folderRefused_;
     bool ready_;
 };

@@ -57,9 +57,6 @@ HMENU FindScriptMenu(FinPIVarStringUtf16& workingName);
 HMENU FindScriptMenu(FinPIVarStringUtf16& workingName, MenuAccess& menus);
 // The template's lines for `menu`, found under `workingName`, each ending in LF.
 std::string TemplateText(HMENU menu, const FinPIVarStringUtf16& workingName);
-// The text of the item at `position`, however long; empty for a separator or an item without
-// text.
-FinPIVarStringUtf16 WholeItemText(HMENU menu, int position);
 // What the template's lines take besides the menu's items, as UTF-16: the version, the texts of
 // the string table in the user's language, the name.
 std::u16string TemplateSources(const FinPIVarStringUtf16& workingName);

@@ -103,7 +103,7 @@ struct ItemsFingerprint {
             fingerprint.AddBytes(text, length * sizeof *text);
             return false;
         }
-        const FinPIVarStringUtf16 whole = KiteLuaMenu::WholeItemText(menu, position);
+        const FinPIVarStringUtf16 whole = MenuItem::WholeText(menu, position);
         length = 0;
         while (whole.GetText()[length])
             ++length;

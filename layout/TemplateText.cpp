@@ -1,5 +1,6 @@
 #include "KiteLuaMenu.h"
 
+#include "MenuItem.h"
 #include "ScriptLine.h"
 #include "StringIds.h"
 
@@ -50,16 +51,6 @@ std::u16string KiteLuaMenu::TemplateSources(const FinPIVarStringUtf16& workingNa
     return sources + FinPIChars(workingName.GetText());
 }
 
-// However long, so that its line can give it back whole.
-FinPIVarStringUtf16 KiteLuaMenu::WholeItemText(HMENU menu, int position) {
-    const int length = GetMenuStringW(menu, position, nullptr, 0, MF_BYPOSITION);
-    if (length <= 0)
-        return FinPIVarStringUtf16();
-    FinPIVarStringUtf16 text(static_cast<uint64_t>(length + 1) * sizeof(unsigned short));
-    GetMenuStringW(menu, position, FinPIWide(text.GetBlock()), length + 1, MF_BYPOSITION);
-    return text;
-}
-
 namespace {
 
 // One tab-indented line per item of the menu that is neither a submenu nor the plug-in's own
@@ -72,7 +63,7 @@ bool AppendScriptItems(std::string& text, HMENU menu, const FinPIVarStringUtf16&
     for (int position = 0; position < count; ++position) {
         if (GetSubMenu(menu, position))
             continue;
-        const FinPIVarStringUtf16 itemText = KiteLuaMenu::WholeItemText(menu, position);
+        const FinPIVarStringUtf16 itemText = MenuItem::WholeText(menu, position);
         if (itemText == ownItem)
             continue;
         if (!scriptsOpened) {
