@@ -42,9 +42,9 @@ const char kListFolderName[] = "KiteLuaMenu";
 const char kListName[] = "KiteLuaMenuScripts.txt";
 const std::string kChosenFile = FirstRunFixture::CrlfLines({"My own notes", "kept as they are"});
 
-const Api kFailingApis[] = {Api::CreatePopupMenu,  Api::AppendMenuW, Api::DeleteMenu,
-                            Api::GetMenuItemInfoW, Api::FileWrite,   Api::FileOpen,
-                            Api::CreateDirectoryW};
+const Api kFailingApis[] = {Api::CreatePopupMenu, Api::AppendMenuW,      Api::InsertMenuW,
+                            Api::DeleteMenu,      Api::GetMenuItemInfoW, Api::FileWrite,
+                            Api::FileOpen,        Api::CreateDirectoryW};
 
 inline std::string ApiName(Api api) {
     switch (api) {
@@ -52,6 +52,8 @@ inline std::string ApiName(Api api) {
         return "CreatePopupMenu";
     case Api::AppendMenuW:
         return "AppendMenuW";
+    case Api::InsertMenuW:
+        return "InsertMenuW";
     case Api::DeleteMenu:
         return "DeleteMenu";
     case Api::GetMenuItemInfoW:

@@ -11,7 +11,9 @@
 // result is pinned down by the tests below. The starts write the scripts list, in a
 // LOCALAPPDATA of their own, except where a test counts the layout file's calls from the first.
 #include "FaultInjectionFixture.h"
+#include "LayoutLine.h"
 #include "MenuFile.h"
+#include "TrimLayoutLine.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,11 @@ std::vector<std::string> LayoutLines(const std::string& layout) {
         start = end;
     }
     return lines;
+}
+
+bool IsRule(std::string line, LayoutLineKind kind) {
+    KiteLuaMenu::TrimLayoutLine(line);
+    return ClassifyLayoutLine(line).kind == kind;
 }
 
 // The first `count` lines, without the line `skipped`.
@@ -202,7 +209,9 @@ TEST_F(FaultInjection, ASecondEntryOfTheStartRoutineChangesNothingAndReadsNoFile
 // A separator that cannot be appended, and a move whose item cannot be read or appended to its
 // destination (the item stays where it was), leave the menu as if the line were not in the
 // file, later lines included. Each call is told to its line by the calls that the lines before
-// it make; lines with "=>" are left out, since their second try may still move the item.
+// it make; lines with "=>" are left out, since their second try may still move the item, and so
+// are the lines that move many scripts, where a failure leaves one of them, and the layouts with
+// a MOVEREST, whose moves come after every line.
 TEST_F(FaultInjection, FailedMoveOrSeparatorIsAsIfItsLineWereMissing) {
     int failedCalls = 0;
     for (const Scenario& scenario : Scenarios()) {
@@ -210,7 +219,10 @@ TEST_F(FaultInjection, FailedMoveOrSeparatorIsAsIfItsLineWereMissing) {
             continue;
         SCOPED_TRACE(scenario.name);
         const std::vector<std::string> lines = LayoutLines(*scenario.layout);
-        if (lines.size() > kMaxLinesToTell)
+        if (lines.size() > kMaxLinesToTell ||
+            std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+                return IsRule(line, LayoutLineKind::MoveRest);
+            }))
             continue;
         std::vector<CallCounts> callsBefore;
         for (size_t line = 0; line <= lines.size(); ++line)
@@ -220,7 +232,8 @@ TEST_F(FaultInjection, FailedMoveOrSeparatorIsAsIfItsLineWereMissing) {
             const auto madeBy = [&](Api api) {
                 return callsBefore[line + 1][size_t(api)] - callsBefore[line][size_t(api)];
             };
-            if (madeBy(Api::CreatePopupMenu) != 0 || lines[line].find("=>") != std::string::npos)
+            if (madeBy(Api::CreatePopupMenu) != 0 || lines[line].find("=>") != std::string::npos ||
+                IsRule(lines[line], LayoutLineKind::MoveAll))
                 continue;
             if (madeBy(Api::AppendMenuW) == 0 && madeBy(Api::GetMenuItemInfoW) == 0)
                 continue;

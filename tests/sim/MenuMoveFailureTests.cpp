@@ -1,5 +1,6 @@
 // Moving a script item when the platform's menu calls fail: the item is never lost.
 #include "FinPIMenuUtil.h"
+#include "MenuAccess.h"
 #include "MenuFixture.h"
 #include "SimControl.h"
 
@@ -65,6 +66,36 @@ TEST_F(MenuMoveFailure, FailedAppendWithinTheSameMenuKeepsTheItemInPlace) {
     EXPECT_EQ(MoveResult::NotMoved,
               FinPIMenuUtil::MoveItemByText(menu, FinPIUnits(u"Script A"), menu, nullptr));
     EXPECT_EQ("Script A(201), Script B(202)", Dump(menu));
+}
+
+// A move to a place inserts the new item first: a failed insertion loses nothing, and a new item
+// taken back is the one at the place, never the old one, even when the place is before it in
+// the same menu.
+TEST_F(MenuMoveFailure, FailedCallsOfAMoveToAPlaceNeverLoseTheItem) {
+    const struct {
+        const char* name;
+        SimWin::Api api;
+        int failures;
+        MoveResult moved;
+        const char* menu;
+    } cases[] = {
+        {"the insertion fails: nothing changed", SimWin::Api::InsertMenuW, 1, MoveResult::NotMoved,
+         "Script A(201), Script B(202), Script C(203)"},
+        {"the old item is not deleted: the new one is taken back", SimWin::Api::DeleteMenu, 1,
+         MoveResult::NotMoved, "Script A(201), Script B(202), Script C(203)"},
+        {"neither is deleted: both stand, and the move says so", SimWin::Api::DeleteMenu, 2,
+         MoveResult::OldItemKept, "C(203), Script A(201), Script B(202), Script C(203)"},
+    };
+    for (const auto& c : cases) {
+        SimWin::Reset();
+        const HMENU menu =
+            BuildPopup({Leaf(201, u"Script A"), Leaf(202, u"Script B"), Leaf(203, u"Script C")});
+        MenuAccess direct;
+        SimWin::FailCall(c.api, 0, c.failures);
+        EXPECT_EQ(c.moved, FinPIMenuUtil::MoveItemTo({menu, 2}, menu, 0, FinPIUnits(u"C"), direct))
+            << c.name;
+        EXPECT_EQ(c.menu, Dump(menu)) << c.name;
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Moving script items between menus by their text, keeping their command identifiers, and
 // removing the source menus that a level of the layout emptied.
 #include "FinPIMenuUtil.h"
+#include "MenuAccess.h"
 #include "MenuFixture.h"
+#include "MenuItem.h"
 #include "TouchedMenus.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,57 @@ TEST(MoveItem, RefusesWhatIsNoLeafItem) {
     }
     DestroyMenu(destination);
     DestroyMenu(source);
+}
+
+// A move to a place: the item stands there afterwards, whether it came from before the place,
+// after it, or from another menu.
+TEST(MoveItemTo, TheItemStandsAtThePlaceWhereverItCameFrom) {
+    const struct {
+        const char* name;
+        int from;      // position in the source menu
+        bool sameMenu; // into the source menu itself, else into "Existing(300), Other(301)"
+        int position;
+        UINT id;
+        const char* source;
+        const char* destination;
+    } cases[] = {
+        {"from before the place in its own menu", 0, true, 3, 201,
+         "Transpose Down(202,checked,grayed), -, &Transpose Up(201), Sub{Deep Script(203)}, "
+         "Fish && Chips(204)",
+         nullptr},
+        {"from after the place in its own menu", 4, true, 1, 204,
+         "&Transpose Up(201), Fish && Chips(204), Transpose Down(202,checked,grayed), -, "
+         "Sub{Deep Script(203)}",
+         nullptr},
+        {"onto its own place", 1, true, 1, 202,
+         "&Transpose Up(201), Transpose Down(202), -, Sub{Deep Script(203)}, Fish && Chips(204)",
+         nullptr},
+        {"between the items of another menu", 0, false, 1, 201,
+         "Transpose Down(202,checked,grayed), -, Sub{Deep Script(203)}, Fish && Chips(204)",
+         "Existing(300), &Transpose Up(201), Other(301)"},
+        {"past the end of another menu: at its end", 4, false, 99, 204,
+         "&Transpose Up(201), Transpose Down(202,checked,grayed), -, Sub{Deep Script(203)}",
+         "Existing(300), Other(301), Fish && Chips(204)"},
+    };
+    for (const auto& c : cases) {
+        const HMENU source = BuildPopup(ScriptItems());
+        const HMENU other = BuildPopup({Leaf(300, u"Existing"), Leaf(301, u"Other")});
+        const HMENU destination = c.sameMenu ? source : other;
+        MenuAccess direct;
+        const MenuLocation location = {source, c.from};
+        const FinPIVarStringUtf16 text = MenuItem::WholeText(source, c.from);
+        UINT id = 0;
+        EXPECT_EQ(MoveResult::Moved, FinPIMenuUtil::MoveItemTo(location, destination, c.position,
+                                                               text.GetText(), direct, &id))
+            << c.name;
+        EXPECT_EQ(c.id, id) << c.name;
+        EXPECT_EQ(c.source, Dump(source)) << c.name;
+        if (c.destination) {
+            EXPECT_EQ(c.destination, Dump(other)) << c.name;
+        }
+        DestroyMenu(other);
+        DestroyMenu(source);
+    }
 }
 
 // Bar positions 5 to 7 of a host window, with menus that moves could have emptied.

@@ -157,6 +157,8 @@ std::vector<ScriptCase> ScriptCases() {
         {"USEMAINMENU would add a menu", u"USEMAINMENU Tools", u"&USEMAINMENU Tools"},
         {"LEAVE would leave a script where it is", u"LEAVE Rehearsal Marks",
          u"&LEAVE Rehearsal Marks"},
+        {"MOVEALL would take every script it begins", u"MOVEALL Tuplets", u"&MOVEALL Tuplets"},
+        {"MOVEREST would take the rest", u"MOVEREST", u"&MOVEREST"},
         {"a leading space would be trimmed", u" Leading", u"& Leading"},
         {"a leading tab would be trimmed", u"\tTabbed", u"&\tTabbed"},
         {"a trailing space would be trimmed", u"Trailing ", u"Trailing &"},
