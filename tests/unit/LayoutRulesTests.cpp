@@ -1,12 +1,16 @@
 // MOVEALL and MOVEREST on real (or simulated) menus: what the menu bar holds once a layout of
 // rules has been applied, with the plug-in's snapshot of the menus and with the direct search of
 // the platform's menus alike.
+#include "BareSearchText.h"
 #include "KiteLuaMenu.h"
 #include "MenuAccess.h"
 #include "MenuFixture.h"
+#include "ProposalFixtures.h"
+#include "ScriptsBars.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,6 +167,74 @@ TEST(LayoutRules, MoveRestTakesTheRestOfItsOwnLevelsMenu) {
          "Hairpin Create Diminuendo(105), Notes && Rests: Swap(107), Kite Lua...(100)}}, " +
              kHelp + ", K{Tern{Tern Script(201), Tern Lua...(200)}, Meter - 4/4(101)}"},
     });
+}
+
+// The part of a script's text up to the ":" of ": " or the "-" of " - ", where a collection
+// names its kind.
+std::u16string Kind(const std::u16string& text) {
+    const size_t colon = text.find(u": ");
+    const size_t dash = text.find(u" - ");
+    if (colon == std::u16string::npos && dash == std::u16string::npos)
+        return std::u16string();
+    return text.substr(0, colon < dash ? colon + 1 : dash + 2);
+}
+
+// The kinds that three scripts or more share, in the order of their first script, written as a
+// line writes them: none holds "&", so each stands for itself.
+std::vector<std::u16string> SharedKinds(const std::vector<std::u16string>& scripts) {
+    std::map<std::u16string, int> counts;
+    std::vector<std::u16string> kinds;
+    for (const std::u16string& script : scripts) {
+        const std::u16string kind = Kind(ShownText(script));
+        if (!kind.empty() && kind.find(u'&') == std::u16string::npos && ++counts[kind] == 3)
+            kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+// A layout of rules alone over a collection of hundreds: a submenu per kind with its MOVEALL,
+// then one for the rest. Each script lands once, in the first submenu whose kind begins its
+// text, in the menu's order and under its own text; every other script, and the plug-in's own
+// command, in the rest's.
+TEST(LayoutRules, EveryScriptOfACollectionLandsOnceWhereItsRuleSays) {
+    const std::vector<std::u16string> scripts = LuaScriptsFixture();
+    const std::vector<std::u16string> kinds = SharedKinds(scripts);
+    ASSERT_GE(kinds.size(), 10u);
+    std::string layout = "USEMAINMENU K\n";
+    std::vector<std::string> submenus(kinds.size() + 1);
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        const std::string title = Utf8FromUtf16(kinds[kind]);
+        layout += ">" + title + "\nMOVEALL " + title + "\n<\n";
+    }
+    layout += ">Other\nMOVEREST\n<\n";
+    for (size_t index = 0; index < scripts.size(); ++index) {
+        size_t kind = 0;
+        while (kind < kinds.size() && !SearchNamesText(kinds[kind], scripts[index]))
+            ++kind;
+        std::string& items = submenus[kind];
+        items += (items.empty() ? "" : ", ") + Narrow(FinPIUnits(scripts[index].c_str())) + "(" +
+                 std::to_string(1000 + index) + ")";
+    }
+    submenus.back() += ", Kite Lua...(100)";
+    std::string expected;
+    for (size_t kind = 0; kind <= kinds.size(); ++kind) {
+        const std::string title =
+            kind < kinds.size() ? Narrow(FinPIUnits(kinds[kind].c_str())) : "Other";
+        expected += (expected.empty() ? "" : ", ") + title + "{" + submenus[kind] + "}";
+    }
+
+    for (const bool withSnapshot : {true, false}) {
+        SCOPED_TRACE(withSnapshot ? "with the snapshot" : "searching directly");
+        MenuBarWindow window(BarWithScripts(scripts));
+        std::istringstream stream(layout);
+        MenuAccess direct;
+        if (withSnapshot)
+            KiteLuaMenu::ProcessLayout(stream, window.Submenu({5, 1}), nullptr, kKiteLua);
+        else
+            KiteLuaMenu::ProcessLayout(stream, window.Submenu({5, 1}), nullptr, kKiteLua, direct);
+        EXPECT_EQ("Plug-&ins{Other plug-in...(98), Kite Lua{-}}, K{" + expected + "}",
+                  window.DumpSearched());
+    }
 }
 
 } // namespace
