@@ -212,16 +212,18 @@ void LayoutReport::SubmenuClosed(uint64_t openLine, uint64_t closeLine, HMENU su
     if (closeLine == 0)
         Finding(openLine, "submenu " + MenuText::Quoted(title) +
                               " has no \"<\": it runs to the end of the file");
-    if (submenu)
-        blocksMade_.push_back(BlockMade{openLine, title, submenu});
+    if (!submenu || GetMenuItemCount(submenu) != 0)
+        return;
+    if (restLine_ != 0 && openLine == restBlockLine_)
+        restBlock_ = BlockMade{openLine, title, submenu};
+    else
+        Finding(openLine, "submenu " + MenuText::Quoted(title) + " stayed empty");
 }
 
-// Told once the file has been read, since the rest that a MOVEREST line places comes last.
-void LayoutReport::NoteEmptySubmenus() {
-    for (const BlockMade& block : blocksMade_) {
-        if (GetMenuItemCount(block.submenu) == 0)
-            Finding(block.line, "submenu " + MenuText::Quoted(block.title) + " stayed empty");
-    }
+// The submenu of the MOVEREST is filled once the file has been read.
+void LayoutReport::NoteEmptyRestSubmenu() {
+    if (restBlock_.submenu && GetMenuItemCount(restBlock_.submenu) == 0)
+        Finding(restBlock_.line, "submenu " + MenuText::Quoted(restBlock_.title) + " stayed empty");
 }
 
 void LayoutReport::NestingCut(uint64_t firstLine, uint64_t lastLine, uint64_t) {
@@ -280,6 +282,7 @@ void LayoutReport::RestMarked(uint64_t line, bool counts) {
         return;
     }
     restLine_ = line;
+    restBlockLine_ = openBlocks_.empty() ? 0 : openBlocks_.back().line;
     ruleLines_.insert(line);
     if (lineText_ != "MOVEREST")
         Note(line, "the text after MOVEREST does nothing: MOVEREST takes every script left");

@@ -51,8 +51,8 @@ public:
     // left unread (those that hold something), the new top-level menus that stayed empty, and
     // where the scripts that no line placed stay, with their texts when `listThem`.
     void NoteAnsiLines();
-    // The submenus that stayed empty once the file was read and the rest was placed.
-    void NoteEmptySubmenus();
+    // The submenu of the MOVEREST, when it stayed empty once the rest was placed.
+    void NoteEmptyRestSubmenu();
     void NoteUnreadLines(uint64_t count);
     void NoteEmptyMainMenus();
     void NoteUnplacedScripts(bool listThem);
@@ -114,12 +114,15 @@ private:
     // The lines of MOVEALL and MOVEREST, which place many scripts; the first MOVEREST's.
     std::set<uint64_t> ruleLines_;
     uint64_t restLine_ = 0;
+    // The submenu that the counting MOVEREST stands in, by the line of its ">" (0: none), and,
+    // when it was empty at its "<", the submenu, which the rest may fill.
+    uint64_t restBlockLine_ = 0;
     struct BlockMade {
         uint64_t line;
         std::u16string title;
         HMENU submenu;
     };
-    std::vector<BlockMade> blocksMade_;
+    BlockMade restBlock_ = {0, std::u16string(), nullptr};
     // The first line that was not UTF-8, as it was read, and how many there were.
     uint64_t firstAnsiLine_;
     std::u16string firstAnsiText_;

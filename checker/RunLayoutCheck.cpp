@@ -148,7 +148,7 @@ std::string RunLayoutCheck(HWND window, std::istream& layout, const std::string&
     } else {
         KiteLuaMenu::ProcessLayout(layout, luaItem.menu, nullptr, menuName, &layoutReport);
     }
-    layoutReport.NoteEmptySubmenus();
+    layoutReport.NoteEmptyRestSubmenu();
     layoutReport.NoteAnsiLines();
     layoutReport.NoteUnreadLines(CountUnreadLines(layout));
     layoutReport.NoteEmptyMainMenus();
