@@ -26,7 +26,8 @@ void InFileOrder(std::vector<ProposedSubmenu>& menus, std::vector<ProposedSubmen
     }
 }
 
-// What a line's search compares of an item's text, as it is shown.
+// What a line's search compares of an item's text, as it is shown: no longer phrase names it,
+// and none is written as a rename, with which a MOVEALL does nothing.
 std::u16string Compared(const std::u16string& text) {
     return ShownText(text.substr(0, size_t(MenuItem::kComparedUnits)));
 }

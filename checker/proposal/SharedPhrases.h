@@ -12,7 +12,8 @@
 //   not the plug-in's own command. Written after the submenu's lines, the MOVEALL then takes
 //   nothing of today's menu, and never a script that a later line places;
 // - that a line holds as it is: no control unit and no lone half of a surrogate pair, which end
-//   or cut a line, and no "=>", with which a MOVEALL does nothing.
+//   or cut a line, and neither "=>" nor more units than a search compares (a line of either
+//   renames, and a MOVEALL that renames does nothing).
 // Of two such phrases where one begins the other only the shorter stands, which takes all that
 // the longer would.
 #pragma once

@@ -54,6 +54,9 @@ void Describe(const std::vector<ProposedSubmenu>& menus, std::vector<std::u16str
     }
 }
 
+// Notes and a word of 1,100 letters.
+const std::u16string kLongNotes = u"Notes " + std::u16string(1100, u'a');
+
 struct PhraseCase {
     const char* what;
     std::vector<ProposedSubmenu> proposal;
@@ -121,6 +124,11 @@ TEST(SharedPhrases, APhraseIsTheBeginningASubmenusScriptsShareAndNoOtherItemHas)
          {Menu(u"&Tempo", {u"Go => Tempo Up", u"Go => Tempo Down"})},
          {},
          {u"&Tempo:"}},
+        {"nor one longer than a search compares, which a line writes as a rename",
+         {Menu(u"&Notes", {kLongNotes + u" Up", kLongNotes + u" Down"}),
+          Menu(u"&Other", {u"Notes Other"})},
+         {},
+         {u"&Notes:", u"&Other:"}},
         {"a submenu's own scripts are not those of the submenus in it",
          {Menu(u"Notes && &Rhythm", {u"Tuplets: Flatten", u"Tuplets: Hide", u"Beam Groups: Reset"},
                {Menu(u"&Beams", {u"Beams: Flatten", u"Beams: Extend"})})},
