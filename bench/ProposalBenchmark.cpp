@@ -7,9 +7,10 @@
 // collection holds its authors' tags, pairwise precision and recall against them: of the pairs of
 // tagged scripts in one submenu (not the last), how many share a tag, and of the pairs that share a
 // tag, how many stand in one submenu. The proposal sees only the texts; the tags are the judge.
-// Then the time of a proposal, and of the titles that --update asks for (ProposedTitles made and
-// asked for every script), at 1,000, 5,000 and 20,000 scripts made from the first collection's
-// words. Not a test: it asserts nothing, and its figures go into docs/proposal.md.
+// Then the time of a proposal, of the phrases of its MOVEALL lines (SharedPhrases.h), and of the
+// titles that --update asks for (ProposedTitles made and asked for every script), at 1,000, 5,000
+// and 20,000 scripts made from the first collection's words. Not a test: it asserts nothing, and
+// its figures go into docs/proposal.md.
 //
 //   proposal_benchmark [--scripts] [COLLECTION...]
 //
@@ -21,6 +22,7 @@
 #include "LayoutProposal.h"
 #include "ProposalFixtures.h"
 #include "ProposedTitles.h"
+#include "SharedPhrases.h"
 
 #include <algorithm>
 #include <chrono>
@@ -284,6 +286,12 @@ void PrintTiming(const std::vector<std::u16string>& words, size_t count) {
     const std::vector<std::u16string> scripts = GeneratedScripts(words, count);
     ProposedTree proposal;
     const double propose = BestSeconds(5, [&] { proposal = ProposeLayout(scripts); });
+    std::vector<std::u16string> items = scripts;
+    items.push_back(u"Kite Lua...");
+    const double phrases = BestSeconds(5, [&] {
+        ProposedTree phrased = proposal;
+        ChooseSharedPhrases(phrased, items);
+    });
     size_t titles = 0;
     const double update = BestSeconds(3, [&] {
         const ProposedTitles rule(scripts);
@@ -292,9 +300,10 @@ void PrintTiming(const std::vector<std::u16string>& words, size_t count) {
             titles += rule.For(script).size();
     });
     const size_t shared = SharedNothing(proposal);
-    std::printf("%6zu scripts  proposal %8.1f ms  titles of every script %8.1f ms  (best of 5 "
-                "and 3)  top-level submenus %zu, last submenu %.1f%%\n",
-                count, propose * 1000, update * 1000, proposal.submenus.size(),
+    std::printf("%6zu scripts  proposal %8.1f ms  its MOVEALL phrases %8.1f ms  titles of every "
+                "script %8.1f ms  (best of 5, 5 and 3)  top-level submenus %zu, last submenu "
+                "%.1f%%\n",
+                count, propose * 1000, phrases * 1000, update * 1000, proposal.submenus.size(),
                 100.0 * Ratio(shared, count));
 }
 

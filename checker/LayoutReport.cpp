@@ -260,12 +260,17 @@ void LayoutReport::ItemMoved(uint64_t line, const MovedItem& item) {
     movedTexts_[item.id] = MenuText::Units(item.newText);
 }
 
+// A MOVEALL after the lines that place every script it names waits for the scripts added later,
+// as a proposal's do: said is only one that names no script, or whose scripts another MOVEALL
+// took first.
 void LayoutReport::AllMoved(uint64_t line, const unsigned short* search, HMENU source,
                             uint64_t moved) {
     ruleLines_.insert(line);
     if (moved != 0)
         return;
     const std::u16string text = MenuText::Units(search);
+    if (NamesOnlyScriptsOfLines(text))
+        return;
     Finding(line, "MOVEALL " + MenuText::Quoted(text) + " takes nothing; it" +
                       NotFoundExplanation(text, source, std::string()));
 }
@@ -484,6 +489,30 @@ std::string LayoutReport::OtherScriptMeant(const std::u16string& taken,
         return std::string();
     return line + " begins the texts of " + Counted(othersNamed + 1, "item", "items") + " and " +
            took + " the first, " + quoted + "; write more of its text to name only that one";
+}
+
+// The items that `search` names are a range of the bar's texts in order, as a search compares
+// them, which are sorted the first time they are asked for.
+bool LayoutReport::NamesOnlyScriptsOfLines(const std::u16string& search) const {
+    if (comparedTexts_.empty()) {
+        for (const auto& item : originalTexts_)
+            comparedTexts_.emplace_back(
+                ShownText(item.second.substr(0, size_t(MenuItem::kComparedUnits))), item.first);
+        std::sort(comparedTexts_.begin(), comparedTexts_.end());
+    }
+    const std::u16string bare = ShownText(search);
+    if (bare.empty())
+        return false;
+    bool named = false;
+    for (auto item = std::lower_bound(comparedTexts_.begin(), comparedTexts_.end(),
+                                      std::make_pair(bare, UINT(0)));
+         item != comparedTexts_.end() && item->first.compare(0, bare.size(), bare) == 0; ++item) {
+        const uint64_t placed = PlacedBy(item->second);
+        if (placed != 0 && ruleLines_.count(placed))
+            return false;
+        named = named || placed != 0 || LeftBy(item->second) != 0;
+    }
+    return named;
 }
 
 LayoutReport::Placing

@@ -89,6 +89,9 @@ private:
         uint64_t line;
         UINT id;
     };
+    // True when items that `search` names were placed, or left where they stand, by lines
+    // before, and none by a MOVEALL.
+    bool NamesOnlyScriptsOfLines(const std::u16string& search) const;
     // The earliest line that placed an item whose text before the run `names` accepts.
     Placing EarliestPlacing(const std::function<bool(const std::u16string&)>& names) const;
     const std::set<UINT>& IdsIn(HMENU menu) const;
@@ -108,6 +111,9 @@ private:
     // The command items of the bar by their shown text before the run.
     std::unordered_map<std::u16string, std::vector<UINT>> byShownText_;
     mutable std::map<HMENU, std::set<UINT>> idsIn_;
+    // The command items of the bar by their texts before the run as a search compares them, in
+    // order; made when first needed.
+    mutable std::vector<std::pair<std::u16string, UINT>> comparedTexts_;
     std::map<UINT, std::u16string> movedTexts_;
     std::map<UINT, uint64_t> placedBy_;
     std::map<UINT, uint64_t> leftBy_;

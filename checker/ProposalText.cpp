@@ -8,6 +8,7 @@
 #include "MenuWalk.h"
 #include "ProposalMark.h"
 #include "ScriptLine.h"
+#include "SharedPhrases.h"
 #include "StringIds.h"
 #include "Utf16Text.h"
 
@@ -62,13 +63,18 @@ MenuRead ReadMenu(HMENU menu, const std::u16string& ownItem) {
 
 } // namespace
 
-std::string ProposedSubmenuLines(const ProposedSubmenu& menu, size_t depth) {
+// A MOVEALL in the submenu that takes the rest would place nothing that the rest leaves out.
+std::string ProposedSubmenuLines(const ProposedSubmenu& menu, size_t depth, bool takesTheRest) {
     const std::string indent(depth, '\t');
     std::string lines = indent + ">" + Utf8(menu.title) + "\n";
     for (const ProposedSubmenu& submenu : menu.submenus)
-        lines += ProposedSubmenuLines(submenu, depth + 1);
+        lines += ProposedSubmenuLines(submenu, depth + 1, false);
     for (const std::u16string& script : menu.scripts)
         lines += indent + "\t" + ScriptLine(FinPIUnits(script.c_str())) + "\n";
+    if (takesTheRest)
+        return lines + indent + "\tMOVEREST\n" + indent + "<\n";
+    for (const std::u16string& phrase : menu.sharedPhrases)
+        lines += indent + "\tMOVEALL " + ScriptLine(FinPIUnits(phrase.c_str())) + "\n";
     return lines + indent + "<\n";
 }
 
@@ -83,12 +89,16 @@ ProposedLayoutText ProposeLayoutFile(HMENU menu, const FinPIVarStringUtf16& work
     ProposedTree proposal = ProposeLayout(
         read.scripts, MenuText::Units(FinPIVarStringUtf16(IDS_PROPOSAL_OTHER).GetText()));
     PlaceLongerTextsFirst(proposal, read.searchOrder);
+    ChooseSharedPhrases(proposal, read.searchOrder);
 
     ProposedLayoutText layout;
-    layout.text = Comment(IDS_PROPOSAL_WHAT) + Comment(IDS_PROPOSAL_KEPT) +
-                  Comment(IDS_PROPOSAL_AMPERSAND) + header;
+    layout.text =
+        Comment(IDS_PROPOSAL_WHAT) + Comment(IDS_PROPOSAL_KEPT) + Comment(IDS_PROPOSAL_AMPERSAND);
+    if (!proposal.submenus.empty())
+        layout.text += Comment(IDS_PROPOSAL_RULES);
+    layout.text += header;
     for (const ProposedSubmenu& submenu : proposal.submenus) {
-        layout.text += ProposedSubmenuLines(submenu, 0);
+        layout.text += ProposedSubmenuLines(submenu, 0, &submenu == &proposal.submenus.back());
         layout.scripts += CountScripts(submenu);
     }
     layout.topLevelSubmenus = proposal.submenus.size();

@@ -17,11 +17,13 @@
 #define IDS_ALTERNATIVE_MENU_NAME 29412
 #define IDS_FILE_IN_USE 29413
 // The checker's proposed layout: what the file is, when it is replaced, what "&" and "&&" do in
-// its titles, and the title of the submenu of the scripts that share nothing with others.
+// its titles, what its MOVEALL and MOVEREST lines do, and the title of the submenu of the
+// scripts that share nothing with others.
 #define IDS_PROPOSAL_WHAT 29414
 #define IDS_PROPOSAL_KEPT 29415
 #define IDS_PROPOSAL_AMPERSAND 29416
+#define IDS_PROPOSAL_RULES 29417
 // The last identifier: the tests take the next as one without text.
-#define IDS_PROPOSAL_OTHER 29417
+#define IDS_PROPOSAL_OTHER 29418
 
 #include "KiteLuaMenuVersion.h"

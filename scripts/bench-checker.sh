@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The checker's benchmark: the whole KiteLuaMenuCheck program for --update of an empty layout,
-# --update of the adopted proposal of a collection that has since gained one script in ten, and
+# --update of the adopted proposal of a collection that has since gained one script in ten (without
+# its MOVEALL and MOVEREST lines, which would place the new scripts themselves), and
 # --propose with the check of its proposal, on menus of N = 1,000, 5,000 and 20,000 scripts made
 # from the words of the team's collection (generated_scripts). On the simulation
 # (build/bench/KiteLuaMenuCheck, Release) and under Wine (build/windows/KiteLuaMenuCheck.exe), the
@@ -45,7 +46,8 @@ time_run() { # BUILD FOLDER SETUP ARGS...
 
 median() { sort -n | awk '{ all[NR] = $1 } END { print all[int((NR + 1) / 2)] }'; }
 
-# The inputs of each N: the menu of all scripts, and the adopted proposal of all but one in ten.
+# The inputs of each N: the menu of all scripts, and the adopted proposal of all but one in ten,
+# its rule lines taken out so that the update places each new script by a line of its own.
 for n in "${sizes[@]}"; do
     dir="$work/$n"
     mkdir -p "$dir"
@@ -55,7 +57,8 @@ for n in "${sizes[@]}"; do
     bash tests/fixtures/menu-of-scripts.sh "$dir/kept.txt" >"$dir/kept-menu.txt"
     (cd "$dir" && "$repo/build/bench/KiteLuaMenuCheck" --propose --quiet \
         --menu kept-menu.txt KiteLuaMenuLayout.txt >/dev/null) || [[ $? -lt 2 ]]
-    mv "$dir/KiteLuaMenuLayout.proposed.txt" "$dir/adopted.txt"
+    grep -Ev $'^\t*(MOVEALL|MOVEREST)' "$dir/KiteLuaMenuLayout.proposed.txt" >"$dir/adopted.txt"
+    rm "$dir/KiteLuaMenuLayout.proposed.txt"
 done
 
 rows() { # BUILD

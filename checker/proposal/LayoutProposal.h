@@ -40,6 +40,10 @@ struct ProposedSubmenu {
     // In the order a reader looks for them (MenuOrder.h), each exactly as given, access-key
     // markers and all.
     std::vector<std::u16string> scripts;
+    // The beginnings that its scripts share and no other item of the menu has, as its MOVEALL
+    // lines give them, in the order of their texts; ChooseSharedPhrases (SharedPhrases.h) fills
+    // them in once the tree is final.
+    std::vector<std::u16string> sharedPhrases;
 };
 
 // The scripts of the submenu and of its submenus at every level.

@@ -24,6 +24,10 @@ const size_t kMostNamedConcepts = 4;
 // scripts that share a word are as often chance as kin.
 const size_t kFewestShared = 3;
 
+// A MOVEALL line catches new scripts by a phrase that so many of its submenu's scripts, of
+// different texts, begin with (SharedPhrases.h).
+const size_t kFewestSharingAPhrase = 2;
+
 // A script that shares nothing joins a topic where at least so many of the topic's scripts
 // share one of its nouns...
 const size_t kFewestSharingToJoin = 2;

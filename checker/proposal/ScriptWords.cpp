@@ -43,7 +43,8 @@ const char16_t* const kWholeNames[] = {
 size_t WholeNameEnd(const std::u16string& text, size_t begin) {
     for (const char16_t* name : kWholeNames) {
         const size_t length = std::char_traits<char16_t>::length(name);
-        if (text.size() - begin < length ||
+        if (WordFolding::LowerUnit(text[begin]) != WordFolding::LowerUnit(name[0]) ||
+            text.size() - begin < length ||
             WordFolding::Lower(text.substr(begin, length)) != WordFolding::Lower(name))
             continue;
         const size_t end = begin + length;
@@ -77,14 +78,16 @@ bool StartsWith(const std::u16string& text, size_t position, const char16_t* par
 }
 
 // Where the category ends: the first ": " (or a colon that ends the text, or a full-width
-// colon), or the first dash between spaces.
-size_t CategoryEnd(const std::u16string& shown) {
+// colon), or the first dash between spaces; `markEnd`: where its colon or dash ends.
+size_t CategoryEnd(const std::u16string& shown, size_t& markEnd) {
     for (size_t position = 0; position < shown.size(); ++position) {
         const char16_t unit = shown[position];
+        markEnd = position + 1;
         if (unit == 0xFF1A)
             return position;
         if (unit == u':' && (position + 1 == shown.size() || shown[position + 1] == u' '))
             return position;
+        markEnd = position + 2;
         if (StartsWith(shown, position, u" - ") || StartsWith(shown, position, u" \u2013 ") ||
             StartsWith(shown, position, u" \u2014 "))
             return position;
@@ -92,8 +95,9 @@ size_t CategoryEnd(const std::u16string& shown) {
     return std::u16string::npos;
 }
 
-size_t CategoryWords(const ScriptWords& script) {
-    const size_t end = CategoryEnd(script.shown);
+// Its words, and where its mark ends, in `markEnd`.
+size_t CategoryWords(const ScriptWords& script, size_t& markEnd) {
+    const size_t end = CategoryEnd(script.shown, markEnd);
     if (end == std::u16string::npos)
         return 0;
     size_t count = 0;
@@ -123,6 +127,9 @@ ScriptWords ReadScriptWords(const std::u16string& menuText) {
             script.words.push_back(ScriptWord{position, end, folded, RoleOfWord(folded)});
         position = end;
     }
-    script.categoryWords = CategoryWords(script);
+    size_t markEnd = 0;
+    script.categoryWords = CategoryWords(script, markEnd);
+    if (script.categoryWords > 0)
+        script.categoryEnd = markEnd;
     return script;
 }

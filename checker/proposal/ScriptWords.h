@@ -23,6 +23,8 @@ struct ScriptWords {
     // How many of the leading words name the text's category, 0 for none: one to three words,
     // a noun among them, before the first ": " or " - " (or an en or em dash between spaces).
     size_t categoryWords = 0;
+    // Where the category's ":" or dash ends in `shown` ("Meter -" of "Meter - 4/4"); 0 for none.
+    size_t categoryEnd = 0;
 };
 
 // Words are runs of letters and digits; an apostrophe between letters belongs to its word, and

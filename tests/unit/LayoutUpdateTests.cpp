@@ -98,6 +98,9 @@ Outcome Apply(const std::string& layout, const std::vector<std::u16string>& scri
         for (const RecordedLine& line : level.lines) {
             if (line.kind == RecordedLine::Kind::Item && line.id != 0)
                 placedBy[line.id] = std::max(placedBy[line.id], line.number);
+            for (const UINT id :
+                 line.kind == RecordedLine::Kind::Rule ? line.ids : std::vector<UINT>())
+                placedBy[id] = line.number;
         }
     }
     for (auto& script : outcome.scripts)
@@ -303,7 +306,9 @@ TEST_F(LayoutUpdateTest, EveryScriptLandsWhereTheUpdateSaysInEveryEncodingAndLin
         std::string layout;
         MenuPath outermost;
     } layouts[] = {
-        {"the proposal for part of the scripts", ProposedLayout(scripts), {"&Kite Lua"}},
+        {"the proposal for part of the scripts, without its MOVEALL and MOVEREST lines",
+         WithoutRules(ProposedLayout(scripts)),
+         {"&Kite Lua"}},
         {"a hand-written layout in place", HandWrittenLayout(scripts), kInPlace},
     };
     const Saved saves[] = {Saved::Utf8, Saved::Utf8ByteOrderMark, Saved::Ansi,

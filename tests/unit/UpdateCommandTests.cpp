@@ -95,18 +95,24 @@ protected:
     void SetUp() override { TestPlatform::UseTestModule(); }
 };
 
-// The proposal adopted when one script in eight, and the Tremolo scripts, were not there yet,
-// saved again in every way an editor saves it: the update adds the rest, in the file's own
-// encoding and line ends, over an earlier copy or not; the check of the new file finds nothing,
-// and a second update has nothing to add.
-TEST_F(UpdateCommandTest, TheNewScriptsOfARealCollectionReachTheFileInItsEncoding) {
-    const std::vector<std::u16string> scripts = LuaScriptsFixture();
+// The scripts of the real collection but one in eight and the Tremolo scripts, which came later.
+std::vector<std::u16string> EarlierScripts(const std::vector<std::u16string>& scripts) {
     std::vector<std::u16string> kept;
     for (size_t index = 0; index < scripts.size(); ++index) {
         if (index % 8 != 5 && scripts[index].find(u"Tremolo") == std::u16string::npos)
             kept.push_back(scripts[index]);
     }
-    const std::string adopted = AdoptedProposal(kept);
+    return kept;
+}
+
+// The proposal adopted when one script in eight, and the Tremolo scripts, were not there yet,
+// without its MOVEALL and MOVEREST lines, saved again in every way an editor saves it: the
+// update adds the rest, in the file's own encoding and line ends, over an earlier copy or not;
+// the check of the new file finds nothing, and a second update has nothing to add.
+TEST_F(UpdateCommandTest, TheNewScriptsOfARealCollectionReachTheFileInItsEncoding) {
+    const std::vector<std::u16string> scripts = LuaScriptsFixture();
+    const std::vector<std::u16string> kept = EarlierScripts(scripts);
+    const std::string adopted = WithoutRules(AdoptedProposal(kept));
     const struct {
         const char* what;
         Saved saved;
@@ -150,6 +156,23 @@ TEST_F(UpdateCommandTest, TheNewScriptsOfARealCollectionReachTheFileInItsEncodin
         EXPECT_EQ(0u, report.Count(CheckReport::Kind::Finding)) << report.Text();
         EXPECT_EQ(Outcome::NothingToAdd, Update(scripts, folder).outcome);
     }
+}
+
+// Adopted as written, the proposal's MOVEALL and MOVEREST lines place the scripts that came
+// later: the update has nothing to add and writes nothing, and the check finds nothing.
+TEST_F(UpdateCommandTest, AnAdoptedProposalPlacesTheScriptsThatCameLaterItself) {
+    const std::vector<std::u16string> scripts = LuaScriptsFixture();
+    const LayoutFolder folder("UpdateCommand-rules");
+    const std::string adopted = AdoptedProposal(EarlierScripts(scripts));
+    TestPlatform::WriteFileBytes(folder.Layout(), adopted);
+
+    const UpdateCommandResult result = Update(scripts, folder);
+    EXPECT_EQ(Outcome::NothingToAdd, result.outcome) << result.report;
+    EXPECT_EQ(adopted, TestPlatform::ReadFileBytes(folder.Layout()));
+    EXPECT_FALSE(folder.Exists(folder.Backup()));
+    const CheckReport report = Check(scripts, folder.Layout());
+    EXPECT_EQ(0u, report.Count(CheckReport::Kind::Finding)) << report.Text();
+    EXPECT_EQ(0u, report.Count(CheckReport::Kind::Note)) << report.Text();
 }
 
 const std::vector<std::u16string> kScripts = {
