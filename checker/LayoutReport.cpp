@@ -496,8 +496,7 @@ std::string LayoutReport::OtherScriptMeant(const std::u16string& taken,
 bool LayoutReport::NamesOnlyScriptsOfLines(const std::u16string& search) const {
     if (comparedTexts_.empty()) {
         for (const auto& item : originalTexts_)
-            comparedTexts_.emplace_back(
-                ShownText(item.second.substr(0, size_t(MenuItem::kComparedUnits))), item.first);
+            comparedTexts_.emplace_back(ComparedText(item.second), item.first);
         std::sort(comparedTexts_.begin(), comparedTexts_.end());
     }
     const std::u16string bare = ShownText(search);

@@ -40,6 +40,10 @@ std::u16string ShownText(const std::u16string& text) {
     return shown;
 }
 
+std::u16string ComparedText(const std::u16string& itemText) {
+    return ShownText(itemText.substr(0, size_t(MenuItem::kComparedUnits)));
+}
+
 bool SearchNamesText(const std::u16string& search, const std::u16string& itemText) {
     const BareSearchText bare(FinPIUnits(search.c_str()));
     if (bare.Get()[0] == 0)

@@ -24,7 +24,12 @@ private:
 // The same for the tools' texts: `text` as the platform shows it.
 std::u16string ShownText(const std::u16string& text);
 
+// What a search compares of an item's text `itemText`, as it is shown: its first
+// MenuItem::kComparedUnits units, bare of their markers. The texts that a search text names are
+// those that this begins with, so that tools that sort the items by it find them as a range.
+std::u16string ComparedText(const std::u16string& itemText);
+
 // True when a layout line's search text `search`, "&" markers and all, names an item whose text
 // is `itemText`, as a move finds its item: bare of its markers the search text holds something,
-// and it begins the item's text as far as a search reads that (MenuItem::kComparedUnits units).
+// and it begins the item's ComparedText.
 bool SearchNamesText(const std::u16string& search, const std::u16string& itemText);

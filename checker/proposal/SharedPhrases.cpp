@@ -2,7 +2,6 @@
 
 #include "BareSearchText.h"
 #include "FinPIPlatform.h"
-#include "MenuItem.h"
 #include "MnemonicMarkers.h"
 #include "MusicVocabulary.h"
 #include "ProposalRules.h"
@@ -26,12 +25,6 @@ void InFileOrder(std::vector<ProposedSubmenu>& menus, std::vector<ProposedSubmen
     }
 }
 
-// What a line's search compares of an item's text, as it is shown: no longer phrase names it,
-// and none is written as a rename, with which a MOVEALL does nothing.
-std::u16string Compared(const std::u16string& text) {
-    return ShownText(text.substr(0, size_t(MenuItem::kComparedUnits)));
-}
-
 // The items of the Lua menu in the order of their compared texts, each with the submenu whose
 // lines place it, so that the items a phrase names are one range of them.
 class MenuItems {
@@ -42,7 +35,7 @@ public:
         for (const std::u16string& text : texts) {
             const auto holder = holders.find(text);
             items_.push_back(
-                Item{Compared(text), holder == holders.end() ? kNoSubmenu : holder->second});
+                Item{ComparedText(text), holder == holders.end() ? kNoSubmenu : holder->second});
         }
         std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
             return a.compared < b.compared || (a.compared == b.compared && a.holder < b.holder);

@@ -3,7 +3,6 @@
 #include "BareSearchText.h"
 #include "FinPIVarStringUtf16.h"
 #include "LayoutLine.h"
-#include "MenuItem.h"
 #include "ProposalPlan.h"
 #include "ProposedTitles.h"
 #include "ScriptLine.h"
@@ -125,7 +124,7 @@ class ScriptsByText {
 public:
     explicit ScriptsByText(const std::vector<MenuScript>& scripts) : scripts_(scripts) {
         for (const MenuScript& script : scripts)
-            shown_.push_back(ShownText(script.text.substr(0, MenuItem::kComparedUnits)));
+            shown_.push_back(ComparedText(script.text));
         for (size_t index = 0; index < scripts.size(); ++index)
             order_.push_back(index);
         std::stable_sort(order_.begin(), order_.end(),
