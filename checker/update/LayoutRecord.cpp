@@ -108,8 +108,10 @@ void LayoutRecord::SeparatorAppended(uint64_t line) {
 }
 
 void LayoutRecord::ItemMoved(uint64_t line, const MovedItem& item) {
+    // The MOVEREST's line was recorded when it marked its place; a MOVEALL's is at its first
+    // script.
     if (item.byRule) {
-        RuleLine(line).ids.push_back(item.id);
+        RuleLine(line, RecordedLine::Kind::MoveAll).ids.push_back(item.id);
         return;
     }
     RecordedLine& recorded = ItemLine(line);
@@ -123,23 +125,23 @@ void LayoutRecord::ItemLeft(uint64_t line, const LeftItem& item) {
 }
 
 void LayoutRecord::AllMoved(uint64_t line, const unsigned short*, HMENU, uint64_t) {
-    RuleLine(line);
+    RuleLine(line, RecordedLine::Kind::MoveAll);
 }
 
 void LayoutRecord::RestMarked(uint64_t line, bool counts) {
     if (counts)
-        RuleLine(line);
+        RuleLine(line, RecordedLine::Kind::MoveRest);
 }
 
 // A MOVEALL's scripts come while its level reads it, the rest once the file has been read: each
-// to the line recorded in the level that read it.
-RecordedLine& LayoutRecord::RuleLine(uint64_t line) {
+// to the line recorded in the level that read it, made of `kind` when it is not there yet.
+RecordedLine& LayoutRecord::RuleLine(uint64_t line, RecordedLine::Kind kind) {
     const auto known = rules_.find(line);
     if (known != rules_.end())
         return levels_[known->second.first].lines[known->second.second];
     RecordedLevel& level = Current();
     rules_[line] = std::make_pair(open_.back(), level.lines.size());
-    Add(line, RecordedLine::Kind::Rule, 0);
+    Add(line, kind, 0);
     return level.lines.back();
 }
 

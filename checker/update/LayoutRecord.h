@@ -17,7 +17,16 @@
 const size_t kOutermostLevel = 0;
 
 struct RecordedLine {
-    enum class Kind { Item, Separator, Leave, SubmenuStart, MenuName, UseMainMenu, Rule };
+    enum class Kind {
+        Item,
+        Separator,
+        Leave,
+        SubmenuStart,
+        MenuName,
+        UseMainMenu,
+        MoveAll,
+        MoveRest
+    };
 
     uint64_t number;
     Kind kind;
@@ -29,8 +38,8 @@ struct RecordedLine {
     std::u16string newText;
     // SubmenuStart: the level it opened.
     size_t opened;
-    // Rule (MOVEALL, and the first MOVEREST, whose scripts come once the file has been read):
-    // the scripts it moved.
+    // MoveAll, and MoveRest (the first MOVEREST, whose scripts come once the file has been
+    // read): the scripts it moved.
     std::vector<UINT> ids;
 };
 
@@ -109,7 +118,7 @@ public:
 private:
     RecordedLevel& Current() { return levels_[open_.back()]; }
     RecordedLine& ItemLine(uint64_t line);
-    RecordedLine& RuleLine(uint64_t line);
+    RecordedLine& RuleLine(uint64_t line, RecordedLine::Kind kind);
     void Add(uint64_t line, RecordedLine::Kind kind, UINT id);
 
     std::vector<RecordedLevel> levels_;

@@ -202,10 +202,13 @@ private:
     std::map<size_t, std::vector<uint64_t>> spots_;
     std::map<size_t, LineOrder> orders_;
 
-    // By script: the line that places it (0 for none), whether a LEAVE line names it, whether it
-    // is new, the lines of its new line, what that line must come after and before, and where it
-    // is read.
+    // By script: the line that places it (0 for none), whether that is a rule, the line after
+    // which it is gone from its menu (kTextEnd for the rest, which goes once the file has been
+    // read), whether a LEAVE line names it, whether it is new, the lines of its new line, what
+    // that line must come after and before, and where it is read.
     std::vector<uint64_t> placer_;
+    std::vector<bool> byRule_;
+    std::vector<uint64_t> goneAfter_;
     std::vector<bool> left_;
     std::vector<bool> new_;
     std::vector<std::string> lines_;
@@ -297,6 +300,8 @@ void Placer::ReadLines() {
 void Placer::TakeBack(const std::vector<uint64_t>& refused) {
     const size_t count = scripts_.size();
     placer_.assign(count, 0);
+    byRule_.assign(count, false);
+    goneAfter_.assign(count, 0);
     left_.assign(count, false);
     upper_.assign(count, kNoBound);
     // A rule places every script it took; a LEAVE line keeps its script where it stands.
@@ -307,15 +312,21 @@ void Placer::TakeBack(const std::vector<uint64_t>& refused) {
                 left_[found->second] = true;
             for (const UINT id : line.ids) {
                 const auto taken = indexOf_.find(id);
-                if (taken != indexOf_.end() && placer_[taken->second] == 0)
-                    placer_[taken->second] = line.number;
+                if (taken == indexOf_.end() || placer_[taken->second] != 0)
+                    continue;
+                placer_[taken->second] = line.number;
+                byRule_[taken->second] = true;
+                goneAfter_[taken->second] =
+                    line.kind == RecordedLine::Kind::MoveRest ? kTextEnd : line.number;
             }
         }
     }
     for (ItemLine& line : items_) {
         line.meant = line.took;
-        if (line.took != kNone && placer_[line.took] == 0)
+        if (line.took != kNone && placer_[line.took] == 0) {
             placer_[line.took] = line.number;
+            goneAfter_[line.took] = line.number;
+        }
     }
     for (ItemLine& line : items_) {
         if (line.took == kNone || placer_[line.took] != line.number)
@@ -327,9 +338,10 @@ void Placer::TakeBack(const std::vector<uint64_t>& refused) {
 
 // A line that spells the whole text of a later script that no line places, but took an earlier
 // one whose text begins with it too, is meant for the later one: it takes it once every script
-// before that one that it names is gone, the one it took by a new line before it. Scripts that
-// stay in the menu, or that a line after it places, would still come first: then it is left as
-// it is.
+// before that one that it names is gone, the one it took by a new line before it. A script that
+// a rule after the line places is the line's to take back too, since the line then comes first.
+// Scripts that stay in the menu, or that a line after it places, would still come first: then it
+// is left as it is.
 bool Placer::TakeBack(ItemLine& line) {
     const std::u16string bare = ShownText(line.search);
     if (byText_.Shown(line.took) == bare)
@@ -337,8 +349,9 @@ bool Placer::TakeBack(ItemLine& line) {
     const std::vector<size_t> named = byText_.Named(line.search);
     size_t meant = kNone;
     for (const size_t script : named) {
-        if (script > line.took && byText_.Shown(script) == bare && placer_[script] == 0 &&
-            !left_[script]) {
+        const bool unplaced =
+            placer_[script] == 0 || (byRule_[script] && goneAfter_[script] > line.number);
+        if (script > line.took && byText_.Shown(script) == bare && unplaced && !left_[script]) {
             meant = script;
             break;
         }
@@ -349,7 +362,7 @@ bool Placer::TakeBack(ItemLine& line) {
     for (const size_t script : named) {
         if (script >= meant)
             break;
-        if (placer_[script] != 0 && placer_[script] < line.number)
+        if (placer_[script] != 0 && goneAfter_[script] < line.number)
             continue;
         const bool canBeNew =
             placer_[script] == 0 && !left_[script] && !IsOwnCommand(scripts_[script].text);
@@ -358,6 +371,8 @@ bool Placer::TakeBack(ItemLine& line) {
         gone.push_back(script);
     }
     placer_[meant] = line.number;
+    byRule_[meant] = false;
+    goneAfter_[meant] = line.number;
     placer_[line.took] = 0;
     line.meant = meant;
     for (const size_t script : gone)
@@ -411,7 +426,7 @@ void Placer::FindRivals(size_t script, const LineSearches& searches, bool byWhol
     }
     for (const size_t rival : rivals) {
         if (placer_[rival] != 0) {
-            lowerLine_[script] = std::max(lowerLine_[script], placer_[rival]);
+            lowerLine_[script] = std::max(lowerLine_[script], goneAfter_[rival]);
         } else if (new_[rival] && rival < script) {
             newRivals_[script].push_back(rival);
         } else {

@@ -98,8 +98,7 @@ Outcome Apply(const std::string& layout, const std::vector<std::u16string>& scri
         for (const RecordedLine& line : level.lines) {
             if (line.kind == RecordedLine::Kind::Item && line.id != 0)
                 placedBy[line.id] = std::max(placedBy[line.id], line.number);
-            for (const UINT id :
-                 line.kind == RecordedLine::Kind::Rule ? line.ids : std::vector<UINT>())
+            for (const UINT id : line.ids)
                 placedBy[id] = line.number;
         }
     }

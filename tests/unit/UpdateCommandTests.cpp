@@ -241,6 +241,25 @@ TEST_F(UpdateCommandTest, TheReportSaysWhatWasAddedWhereAndWhatStays) {
          "\"&Beams\"\n"
          "KiteLuaMenuLayout.txt:3: takes \"Beam Selected Region\" again, no longer \"Beam "
          "Selected Region (Flat)\"\n"},
+        {"the same where a MOVEREST would take the line's own script: the line takes it again",
+         kBeams, ">&Beams\nBeam Selected Region\n<\n>Other\nMOVEREST\n<\n-\nKite Lua...\n",
+         Outcome::Updated,
+         ">&Beams\nBeam Selected Region (Flat)\nBeam Selected Region\n<\n>Other\nMOVEREST\n<\n-\n"
+         "Kite Lua...\n",
+         "KiteLuaMenuLayout.txt: 1 script added; the file as it was is KiteLuaMenuLayout.txt.bak\n"
+         "KiteLuaMenuLayout.txt:2: added \"Beam Selected Region (Flat)\" into the submenu "
+         "\"&Beams\"\n"
+         "KiteLuaMenuLayout.txt:3: takes \"Beam Selected Region\" again, no longer \"Beam "
+         "Selected Region (Flat)\"\n"},
+        {"and where a MOVEALL after the line would take it", kBeams,
+         ">&Beams\nBeam Selected Region\nMOVEALL Beam\n<\n>&Ties\nTie Notes\n<\n", Outcome::Updated,
+         ">&Beams\nBeam Selected Region (Flat)\nBeam Selected Region\nMOVEALL Beam\n<\n>&Ties\n"
+         "Tie Notes\n<\n",
+         "KiteLuaMenuLayout.txt: 1 script added; the file as it was is KiteLuaMenuLayout.txt.bak\n"
+         "KiteLuaMenuLayout.txt:2: added \"Beam Selected Region (Flat)\" into the submenu "
+         "\"&Beams\"\n"
+         "KiteLuaMenuLayout.txt:3: takes \"Beam Selected Region\" again, no longer \"Beam "
+         "Selected Region (Flat)\"\n"},
         {"\"New scripts\" before the separator and the plug-in's own command that end the "
          "template",
          kBeams, ">Scripts\n\tTie Notes\n<\n-\nKite Lua...\n", Outcome::Updated,
