@@ -154,7 +154,7 @@ void RuleChecks::CheckRunEnded() const {
                 Violation("the MOVEREST left a script that no line placed", id);
         }
     }
-    if (inOrder_)
+    if (inOrder_ && !restIds_.empty())
         CheckRestPlace();
 }
 
