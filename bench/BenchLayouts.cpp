@@ -18,8 +18,14 @@ const char* BenchLayoutName(BenchLayout kind) {
         return "reverse-same-menu";
     case BenchLayout::Renames:
         return "renames";
-    default:
+    case BenchLayout::ShuffledRenames:
         return "shuffled-renames";
+    case BenchLayout::MoveAll:
+        return "moveall";
+    case BenchLayout::MoveRest:
+        return "moverest";
+    default:
+        return "moverest-half";
     }
 }
 
@@ -43,6 +49,29 @@ std::vector<int> LineOrder(BenchLayout kind, int scripts) {
     return order;
 }
 
+// What the rules' layouts put in the "Scripts" submenu, and before it.
+std::string RuleLines(BenchLayout kind, int scripts) {
+    if (kind == BenchLayout::MoveAll) {
+        std::string lines = ">Scripts\n";
+        for (int group = 0; group * ScriptMenu::kGroupSize < scripts; ++group)
+            lines += "\tMOVEALL " + ScriptMenu::GroupText(group) + "\n";
+        return lines;
+    }
+    std::string lines;
+    if (kind == BenchLayout::MoveRestHalf) {
+        lines += ">Chosen\n";
+        for (int index = 0; index < scripts; index += 2)
+            lines += "\t" + ScriptMenu::ScriptText(index) + "\n";
+        lines += "<\n";
+    }
+    return lines + ">Scripts\n\tMOVEREST\n";
+}
+
+bool ByRules(BenchLayout kind) {
+    return kind == BenchLayout::MoveAll || kind == BenchLayout::MoveRest ||
+           kind == BenchLayout::MoveRestHalf;
+}
+
 } // namespace
 
 std::string MakeBenchLayout(BenchLayout kind, int scripts) {
@@ -50,6 +79,8 @@ std::string MakeBenchLayout(BenchLayout kind, int scripts) {
     std::string layout = "MENUNAME    Kite Lua\n";
     if (kind != BenchLayout::ReverseInPlace && !sameMenu)
         layout += "USEMAINMENU &Kite Lua\n";
+    if (ByRules(kind))
+        return layout + "\n" + RuleLines(kind, scripts) + "<\n-\nKite Lua...\n";
     layout += sameMenu ? "\n" : "\n>Scripts\n";
     for (const int index : LineOrder(kind, scripts)) {
         layout += "\t" + ScriptMenu::ScriptText(index);

@@ -14,6 +14,12 @@ std::string ScriptText(int index) {
     return text;
 }
 
+// The first script's text up to its number's last digit: groups of ten.
+std::string GroupText(int group) {
+    const std::string first = ScriptText(group * kGroupSize);
+    return first.substr(0, first.find(':') - 1);
+}
+
 HMENU Build(int scripts) {
     const HMENU lua = CreatePopupMenu();
     for (int index = 0; index < scripts; ++index) {

@@ -14,6 +14,12 @@ enum { kFirstScriptId = 10000, kOwnCommandId = 9999 };
 // "Script 00042: Beam Selected Region"; scripts/bench.sh writes the same texts.
 std::string ScriptText(int index);
 
+// The scripts in groups of kGroupSize, from the first on, as a collection groups its scripts by
+// a phrase: GroupText(4), "Script 0004", begins the texts of the scripts 40 to 49 and of no
+// other.
+const int kGroupSize = 10;
+std::string GroupText(int group);
+
 // A popup holding `scripts` script items in order, then "Kite Lua...".
 HMENU Build(int scripts);
 

@@ -1,37 +1,44 @@
 // Fuzzes the layout interpreter on the simulated Windows. The first two input bytes choose the
 // shape of the Lua plug-in's menu and the way the snapshot searches, the rest is the layout file,
-// read as the plug-in reads the file's bytes. Each input runs twice on the same new menu bar: with
-// the plug-in's snapshot of the menus and with the direct search of the platform's menus. Both
-// runs must leave the same menu bar, item for item, and every search must give the same result in
-// both, and the same as the direct search of the menus as they stand when it is made. The shape
-// can also have each message box change the Lua menu, as other code may while a box runs its
-// message loop, and can make one append or deletion fail. The Lua menu can hold hundreds of
-// scripts (kManyScripts), so that layouts reach the compaction of the snapshot's records, which
-// only menus of many items meet. After every run without a failure the menu bar must still hold
-// every command of the original menu exactly once, every moved item must be enabled and
-// unchecked, and a Lua menu that the moves emptied must be gone. The simulation stores texts as
+// read as the plug-in reads the file's bytes, but for one byte (kRuleLine) that, with the byte
+// after it, begins a line of MOVEALL, MOVEREST or LEAVE with a text that names some of the
+// scripts, which the bytes after it may go on with. Each input runs twice on the same new menu
+// bar: with the plug-in's snapshot of the menus and with the direct search of the platform's
+// menus. Both runs must leave the same menu bar, item for item, and every search must give the
+// same result in both, and the same as the direct search of the menus as they stand when it is
+// made. The shape can also have each message box change the Lua menu, as other code may while a
+// box runs its message loop, and can make one append or insertion, or one deletion, fail. The Lua
+// menu can hold hundreds of scripts (kManyScripts), so that layouts reach the compaction of the
+// snapshot's records, which only menus of many items meet. After every run without a failure the
+// menu bar must still hold every command of the original menu exactly once, every moved item must
+// be enabled and unchecked, a Lua menu that the moves emptied must be gone, and the MOVEALL and
+// MOVEREST lines must have taken what they name (RuleChecks). The simulation stores texts as
 // Windows does, so a layout that renames an item to a text the platform changes on appending it
 // (one with a leading backspace) shows whether the snapshot keeps what the platform stores.
 //
 // With kTemplateOfTheMenu in the first byte, the rest of the input describes the Lua menu instead
-// (TemplateMenu), with texts from a small alphabet rich in what the layout format reads: the
-// template is written from that menu and applied at once, twice as above. Then every script must
-// land in the "Scripts" submenu, in menu order, under the text it showed as far as a line can hold
-// it, byte for byte where the format needs nothing put in; a script that shows nothing stays.
+// (TemplateMenu), with texts from a small alphabet rich in what the layout format reads, its
+// keywords among it: the template is written from that menu and applied at once, twice as above.
+// Then every script must land in the "Scripts" submenu, in menu order, under the text it showed
+// as far as a line can hold it, byte for byte where the format needs nothing put in; a script
+// that shows nothing stays.
 
+#include "BareSearchText.h"
 #include "ComparedSnapshot.h"
 #include "FinPIMenuUtil.h"
 #include "HostState.h"
 #include "KiteLuaMenu.h"
+#include "LayoutLine.h"
 #include "LayoutObserver.h"
 #include "LayoutText.h"
 #include "MenuItem.h"
 #include "MenuSnapshot.h"
+#include "RuleChecks.h"
 #include "SimControl.h"
+#include "Violation.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -55,19 +62,51 @@ const UINT kOwnItemId = 9999;
 const UINT kNestedFirstId = 20000;
 const UINT kOriginalState = MF_CHECKED | MF_GRAYED;
 
+// The beginnings of the rule lines that kRuleLine writes: MOVEALL texts that name a few scripts
+// (of the numbered ones too, of the nested submenu's, of the Tern Lua menu's, "&" passed over and
+// "&&" one "&"), one that renames, one of nothing but a marker and one of nothing, MOVEREST, and
+// LEAVE lines for scripts that the MOVEALL texts name too.
+const char kRuleLine = '\xF8';
+const char* const kRuleLines[] = {
+    "MOVEALL Hairpin",
+    "MOVEALL Transpose Octave ",
+    "MOVEALL T",
+    "MOVEALL &Copy",
+    "MOVEALL Rests &&",
+    "MOVEALL Kite Lua",
+    "MOVEALL Nested",
+    "MOVEALL Beam Selected Region 1",
+    "MOVEALL Tern",
+    "MOVEALL Hairpin: Create => Swells",
+    "MOVEALL &",
+    "MOVEALL",
+    "MOVEREST",
+    "LEAVE Tuplet",
+    "LEAVE Kite Lua...",
+    "LEAVE &Copy",
+    "LEAVE Hairpin: Create D",
+    "LEAVE Beam",
+};
+const int kRuleLineCount = sizeof kRuleLines / sizeof kRuleLines[0];
+
 enum ShapeBits : uint8_t {
     kNestedSubmenu = 1,
     kSeparator = 2,
     kTernLuaMenu = 4,
     kLuaMenuOnBar = 8,
     kBoxChangesMenus = 16,
-    // The three high bits: 0, or which append (odd) or deletion (even) fails, 1 + 2 x calls
-    // from the start of the layout.
+    // The three high bits: 0, or which append or insertion (odd) or deletion (even) fails,
+    // 1 + 2 x calls from the start of the layout.
     kFailureShift = 5,
 };
 
 std::u16string Utf16(const std::string& ascii) {
     return std::u16string(ascii.begin(), ascii.end());
+}
+
+// A text of the plug-in's string class, to compare with the tests' texts.
+std::u16string Units(const FinPIVarStringUtf16& text) {
+    return std::u16string(FinPIChars(text.GetText()));
 }
 
 void Append(HMENU menu, UINT flags, UINT id, const std::string& text) {
@@ -138,8 +177,9 @@ Bar BuildBar(int scripts, uint8_t shape) {
 // The Lua menu of the template mode: `scripts` scripts named as in the other mode, then items and
 // one level of submenus from the input's bytes. 0xF0 ends an item's text, 0xF1 is a separator, 0xF2
 // and 0xF3 open and close a submenu, 0xF4 adds 1020 units to the text, so that it passes what a
-// search compares, and 0xF5 puts the plug-in's own command here instead of last; every other byte
-// adds one of kTokens.
+// search compares, 0xF5 puts the plug-in's own command here instead of last, and from 0xF6 on each
+// byte adds a keyword of the format (kLayoutKeywords), which a text may begin with; every other
+// byte adds one of kTokens.
 const char16_t* const kTokens[] = {
     u"&",      u"&",          u"&&",          u"<",           u">",      u"-",
     u"/",      u"//",         u"=",           u"=>",          u" ",      u" ",
@@ -147,6 +187,8 @@ const char16_t* const kTokens[] = {
     u"b",      u"MENUNAME",   u"USEMAINMENU", u"\u00e9",      u"\uFEFF", u"\xD800",
     u"\xDC00", u"\U0001D11E", u"Kite",        u"Kite Lua...", u"Beam",   u"Beam Selected Region"};
 const int kTokenCount = sizeof kTokens / sizeof kTokens[0];
+const uint8_t kFirstKeywordByte = 0xF6;
+const int kKeywordCount = sizeof kLayoutKeywords / sizeof kLayoutKeywords[0];
 const size_t kMostTemplateItems = 200;
 const char16_t kOwnItem[] = u"Kite Lua...";
 
@@ -194,7 +236,10 @@ std::vector<TemplateItem> TemplateMenu(int scripts, const uint8_t* data, size_t 
             ownItem = true;
             break;
         default:
-            text += kTokens[data[at] % kTokenCount];
+            if (data[at] >= kFirstKeywordByte)
+                text += Utf16(kLayoutKeywords[(data[at] - kFirstKeywordByte) % kKeywordCount].word);
+            else
+                text += kTokens[data[at] % kTokenCount];
         }
     }
     if (!text.empty())
@@ -202,11 +247,6 @@ std::vector<TemplateItem> TemplateMenu(int scripts, const uint8_t* data, size_t 
     if (!ownItem)
         items.push_back({TemplateItem::OwnItem, kOwnItem, false});
     return items;
-}
-
-[[noreturn]] void Violation(const char* what, UINT id) {
-    std::fprintf(stderr, "invariant broken: %s (command %u)\n", what, id);
-    std::abort();
 }
 
 // The menu of TemplateMenu under "Plug-ins"; scripts are numbered in the order of the items.
@@ -303,12 +343,17 @@ std::string Dump(HMENU menu) {
     return dump + "}";
 }
 
-// Every search of the direct run, as its result.
+// Every search of the direct run, as its result; a list of matches as every item in it.
 class LoggedSearch : public MenuAccess {
 public:
     MenuLocation FindItem(HMENU menu, const unsigned short* search) override {
         const MenuLocation found = MenuAccess::FindItem(menu, search);
         results.push_back(found);
+        return found;
+    }
+    std::vector<MenuLocation> LeafMatches(HMENU menu, const unsigned short* search) override {
+        const std::vector<MenuLocation> found = MenuAccess::LeafMatches(menu, search);
+        results.insert(results.end(), found.begin(), found.end());
         return found;
     }
 
@@ -319,6 +364,21 @@ struct Run {
     std::string bar;
     std::vector<MenuLocation> searches;
 };
+
+// The layout in the input's bytes: each kRuleLine and the byte after it become a line break and
+// the beginning of one of kRuleLines.
+std::string LayoutOfInput(const uint8_t* data, size_t size) {
+    std::string layout;
+    for (size_t at = 0; at < size; ++at) {
+        if (char(data[at]) != kRuleLine || at + 1 == size) {
+            layout += char(data[at]);
+            continue;
+        }
+        layout += "\n";
+        layout += kRuleLines[data[++at] % kRuleLineCount];
+    }
+    return layout;
+}
 
 // The first leaf item of the Lua menu moves to its end, as another plug-in might move it.
 void MoveFirstLuaItem(HMENU lua) {
@@ -370,13 +430,20 @@ Run RunLayout(const std::function<Bar()>& build, const LayoutOf& layoutOf, uint8
     const FinPIVarStringUtf16 name("Kite Lua");
     const HMENU source = FinPIMenuUtil::FindItemInMainMenu(window, name.GetText()).menu;
     const int failure = shape >> kFailureShift;
-    if (failure)
-        SimWin::FailCall(failure % 2 ? SimWin::Api::AppendMenuW : SimWin::Api::DeleteMenu,
-                         failure / 2);
+    if (failure % 2) {
+        SimWin::FailCall(SimWin::Api::AppendMenuW, failure / 2);
+        SimWin::FailCall(SimWin::Api::InsertMenuW, failure / 2);
+    } else if (failure) {
+        SimWin::FailCall(SimWin::Api::DeleteMenu, failure / 2);
+    }
     Run run;
     std::istringstream stream(layout.lines);
-    // Observed, as the checker runs it: each move also counts what else its text names.
-    LayoutObserver observed;
+    // Observed, as the checker runs it: each move also counts what else its text names. The
+    // rules are checked where no call fails; the message boxes' changes reorder the scripts.
+    const BarCommands commands = CommandsOf(bar.bar);
+    RuleChecks checks(commands, (shape & kBoxChangesMenus) == 0);
+    LayoutObserver unchecked;
+    LayoutObserver& observed = failure ? unchecked : checks;
     if (snapshot) {
         ComparedSnapshot menus(way);
         KiteLuaMenu::ProcessLayout(stream, source, nullptr, name, menus, &observed);
@@ -389,11 +456,14 @@ Run RunLayout(const std::function<Bar()>& build, const LayoutOf& layoutOf, uint8
         run.searches = menus.results;
     }
     SimWin::FailCall(SimWin::Api::AppendMenuW, -1);
+    SimWin::FailCall(SimWin::Api::InsertMenuW, -1);
     SimWin::FailCall(SimWin::Api::DeleteMenu, -1);
     run.bar = Dump(bar.bar);
-    if (!failure)
-        CheckInvariants(bar, layout.lines.find("MENUNAME") != std::string::npos,
-                        (shape & kLuaMenuOnBar) != 0);
+    if (failure)
+        return run;
+    CheckInvariants(bar, layout.lines.find("MENUNAME") != std::string::npos,
+                    (shape & kLuaMenuOnBar) != 0);
+    checks.CheckRunEnded();
     return run;
 }
 
@@ -416,17 +486,6 @@ std::string TemplateOf(const Bar&) {
         return std::string();
     std::ifstream file(SimWin::HostPath(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// A text as the platform shows it: each "&" passed over and the unit after it taken as itself.
-std::u16string Shown(const std::u16string& text) {
-    std::u16string shown;
-    for (size_t index = 0; index < text.size(); ++index) {
-        if (text[index] == u'&' && ++index == text.size())
-            break;
-        shown += text[index];
-    }
-    return shown;
 }
 
 bool IsSurrogate(char16_t unit, char16_t first) {
@@ -460,15 +519,12 @@ bool SpelledAsItStands(const std::u16string& text) {
     if (isSpace(first) || isSpace(text.back()) || first == u'<' || first == u'>' || first == u'-' ||
         first == 0xFEFF)
         return false;
-    return text.compare(0, 8, u"MENUNAME") != 0 && text.compare(0, 11, u"USEMAINMENU") != 0;
-}
-
-std::u16string WholeText(HMENU menu, int position) {
-    const int length = GetMenuStringW(menu, position, nullptr, 0, MF_BYPOSITION);
-    std::u16string text(size_t(std::max(length, 0)) + 1, u'\0');
-    GetMenuStringW(menu, position, FinPIWide(&text[0]), length + 1, MF_BYPOSITION);
-    text.resize(size_t(std::max(length, 0)));
-    return text;
+    for (const LayoutKeyword& keyword : kLayoutKeywords) {
+        const std::u16string word = Utf16(keyword.word);
+        if (text.compare(0, word.size(), word) == 0)
+            return false;
+    }
+    return true;
 }
 
 // No item that the template leaves out (inside a submenu, or the own command's text) comes before
@@ -481,12 +537,12 @@ bool NoItemLeftOutGoesFirst(const std::vector<TemplateItem>& items) {
     for (const TemplateItem& item : items) {
         if (item.kind == TemplateItem::Separator)
             continue;
-        const std::u16string shown = Shown(item.text.substr(0, MenuItem::kComparedUnits));
+        const std::u16string shown = ShownText(item.text.substr(0, MenuItem::kComparedUnits));
         if (item.inSubmenu || item.text == kOwnItem) {
             leftOut.push_back(shown);
             continue;
         }
-        const std::u16string search = Shown(Lineable(item.text)).substr(0, kCompared);
+        const std::u16string search = ShownText(Lineable(item.text)).substr(0, kCompared);
         if (search.empty())
             continue;
         for (const std::u16string& earlier : leftOut) {
@@ -501,7 +557,7 @@ bool NoItemLeftOutGoesFirst(const std::vector<TemplateItem>& items) {
 // itself, for the template to be written from that menu.
 bool FoundAsTheLuaMenu(const std::vector<TemplateItem>& items) {
     for (const TemplateItem& item : items) {
-        if (Shown(item.text).compare(0, 8, u"Kite Lua") == 0)
+        if (ShownText(item.text).compare(0, 8, u"Kite Lua") == 0)
             return !item.inSubmenu;
     }
     return true;
@@ -513,7 +569,7 @@ void CheckTemplatePlacedEveryScript(const std::vector<TemplateItem>& items) {
     const HMENU bar = GetMenu(HostState::hostWindow);
     const int count = GetMenuItemCount(bar);
     const HMENU added = GetSubMenu(bar, count - 1);
-    if (WholeText(bar, count - 1) != u"&Kite Lua")
+    if (Units(MenuItem::WholeText(bar, count - 1)) != u"&Kite Lua")
         Violation("the template made no menu of its own", 0);
     const HMENU scripts = GetSubMenu(added, 0);
     int position = 0;
@@ -522,14 +578,14 @@ void CheckTemplatePlacedEveryScript(const std::vector<TemplateItem>& items) {
         if (item.kind != TemplateItem::Script || item.inSubmenu || item.text == kOwnItem)
             continue;
         const UINT id = kFirstScriptId + UINT(index);
-        const std::u16string shown = Shown(Lineable(item.text));
+        const std::u16string shown = ShownText(Lineable(item.text));
         if (shown.empty())
             continue;
         if (!scripts || position >= GetMenuItemCount(scripts) ||
             GetMenuItemID(scripts, position) != id)
             Violation("the template did not place a script in its place", id);
-        const std::u16string placed = WholeText(scripts, position++);
-        if (Shown(placed) != shown)
+        const std::u16string placed = Units(MenuItem::WholeText(scripts, position++));
+        if (ShownText(placed) != shown)
             Violation("a script placed by the template shows another text", id);
         if (SpelledAsItStands(item.text) && placed != item.text)
             Violation("the template changed a text that the format reads as it stands", id);
@@ -568,7 +624,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] & kTemplateOfTheMenu)
         return TemplateOfTheMenu(scripts, data + 1, size - 1, way);
     const uint8_t shape = data[1];
-    const std::string layout(reinterpret_cast<const char*>(data + 2), size - 2);
+    const std::string layout = LayoutOfInput(data + 2, size - 2);
     const auto build = [scripts, shape] { return BuildBar(scripts, shape); };
     const auto layoutOf = [&layout](const Bar&) { return layout; };
 

@@ -27,7 +27,8 @@ time_start() { # time_start MENU PLUGIN-DIR
 }
 
 wine build/windows/layout_benchmark.exe "$runs" "$@"
-for layout in template reverse-in-place reverse-same-menu renames shuffled-renames; do
+for layout in template reverse-in-place reverse-same-menu renames shuffled-renames moveall moverest \
+    moverest-half; do
     for n in "$@"; do
         plugin_dir="$work/plugin-$layout-$n"
         mkdir -p "$plugin_dir"

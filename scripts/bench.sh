@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The layout benchmark: a Lua menu of N = 100, 1000 and 5000 scripts rearranged by the
 # template layout, by its script lines reversed and built in place (in a submenu of the Lua
-# menu, and in the Lua menu itself), by a layout that renames every script, and by that layout
-# in shuffled order, against the floor (each script's text read once and the script moved once)
-# and the reads that the reversed layout's searches make; and the most that the interpreter's
-# snapshot of the menus held. First Google Benchmark on the
-# simulated Windows (Release); then under Wine the same on real menus, and the whole start
-# routine through menuhost.exe --time; RUNS (default 7) runs each there, the median. Last, on
+# menu, and in the Lua menu itself), by a layout that renames every script, by that layout in
+# shuffled order, and by the rules (a MOVEALL for each ten scripts, one MOVEREST, and a MOVEREST
+# after lines that name half the scripts), against the floor (each script's text read once and
+# the script moved once) and the reads that the reversed layout's searches make; and the most
+# that the interpreter's snapshot of the menus held. First Google Benchmark on the simulated
+# Windows (Release); then under Wine the same on real menus, and the whole start routine
+# through menuhost.exe --time; RUNS (default 7) runs each there, the median. Last, on
 # both builds, the whole start with the template's layout at N = 300 and 1000 scripts without
 # the scripts list, with it unchanged and with it changed (scripts/bench-list.sh).
 set -euo pipefail

@@ -1,8 +1,9 @@
 // The interpreter's snapshot of the menus, each of whose searches is also made directly on the
 // platform's menus as they stand at that moment, and by the one walk through what the snapshot
-// keeps: the three must find the same item, and a count of the items a text names must be the
-// same in the snapshot as on the platform's menus. The unit tests and the fuzz target compare the
-// snapshot with the platform's search through here.
+// keeps: the three must find the same item; a count of the items a text names, and the list of
+// them, must be the same in the snapshot as on the platform's menus, and a walk through what the
+// snapshot keeps must meet the items that a walk of the platform's menus meets. The unit tests and
+// the fuzz target compare the snapshot with the platform's search through here.
 #pragma once
 
 #include "FinPIMenuUtil.h"
@@ -49,14 +50,45 @@ public:
         if (found != direct.LeafMatches(menu, search))
             differences.push_back("the snapshot found other items for " + Quoted(search) +
                                   " than the direct search");
+        results.insert(results.end(), found.begin(), found.end());
         return found;
     }
 
-    // What each search found, in order.
+    // Up to where the visitor stops it, the walk meets the items, with their texts, that the
+    // walk of the platform's menus meets, in the same order; the visitor changes no menu.
+    MenuLocation WalkLeaves(HMENU menu, const LeafVisit& visit) override {
+        std::vector<Visited> direct;
+        MenuAccess().WalkLeaves(
+            menu, [&direct](HMENU itemMenu, int position, const unsigned short* text) {
+                direct.push_back(Visited{MenuLocation{itemMenu, position}, FinPIChars(text)});
+                return false;
+            });
+        size_t met = 0;
+        bool same = true;
+        const MenuLocation found = MenuSnapshot::WalkLeaves(
+            menu, [&](HMENU itemMenu, int position, const unsigned short* text) {
+                same = same && met < direct.size() &&
+                       direct[met].location == MenuLocation{itemMenu, position} &&
+                       direct[met].text == FinPIChars(text);
+                ++met;
+                return visit(itemMenu, position, text);
+            });
+        if (!same || (!found.menu && met != direct.size()))
+            differences.push_back("the walk of the snapshot met other items than the walk of the "
+                                  "platform's menus");
+        return found;
+    }
+
+    // What each search found, in order, every item that a list of matches gave among them.
     std::vector<MenuLocation> results;
     std::vector<std::string> differences;
 
 private:
+    struct Visited {
+        MenuLocation location;
+        std::u16string text;
+    };
+
     // ASCII as it stands, every other unit as \uXXXX.
     static std::string Quoted(const unsigned short* text) {
         std::string quoted = "\"";
