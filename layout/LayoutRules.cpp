@@ -58,7 +58,9 @@ bool LayoutRules::MarkRest(HMENU source, HMENU destination, uint64_t line) {
 
 // From the last script to the first, each inserted at the place, so that they stand there in the
 // menu's order; an item taken out of the place's menu before the place moves the place up, which
-// MarkedMenus keeps in step.
+// MarkedMenus keeps in step. A script still to move stands one further on for each script
+// inserted before it, which is only one that stands after the place in its menu (other code may
+// have put it there while a message box was open).
 void LayoutRules::MoveRest(LayoutObserver* observer) {
     const MenuLocation place = menus_.Marked();
     if (restLine_ == 0 || !place.menu || GetMenuItemCount(place.menu) < 0 ||
@@ -75,19 +77,24 @@ void LayoutRules::MoveRest(LayoutObserver* observer) {
     TouchedMenus touched(menus_);
     bool& emptied = touched[restSource_];
     uint64_t moved = 0;
-    for (auto location = rest.rbegin(); location != rest.rend(); ++location) {
-        const UINT id = GetMenuItemID(location->menu, location->position);
-        const FinPIVarStringUtf16 text = MenuItem::WholeText(location->menu, location->position);
+    int inserted = 0;
+    for (auto walked = rest.rbegin(); walked != rest.rend(); ++walked) {
+        MenuLocation location = *walked;
+        if (location.menu == place.menu && location.position >= place.position)
+            location.position += inserted;
+        const UINT id = GetMenuItemID(location.menu, location.position);
+        const FinPIVarStringUtf16 text = MenuItem::WholeText(location.menu, location.position);
         const MenuLocation at = menus_.Marked();
         const MoveResult result =
-            FinPIMenuUtil::MoveItemTo(*location, at.menu, at.position, text.GetText(), menus_);
+            FinPIMenuUtil::MoveItemTo(location, at.menu, at.position, text.GetText(), menus_);
         if (result == MoveResult::NotMoved)
             continue;
+        ++inserted;
         emptied = true;
         Placed(id);
         ++moved;
         if (observer)
-            observer->ItemMoved(restLine_, MovedItem{id, location->menu, at.menu, text.GetText(),
+            observer->ItemMoved(restLine_, MovedItem{id, location.menu, at.menu, text.GetText(),
                                                      text.GetText(), 0, restSource_,
                                                      result == MoveResult::OldItemKept, true});
     }
