@@ -53,8 +53,9 @@ struct RuleCase {
     std::string expected;
 };
 
-std::string Applied(const std::string& layout, bool withSnapshot) {
-    MenuBarWindow window(BarWithRules());
+// The searched part of `bar` once `layout` has been applied to its Kite Lua menu.
+std::string Applied(const std::vector<Item>& bar, const std::string& layout, bool withSnapshot) {
+    MenuBarWindow window(bar);
     std::istringstream stream(layout);
     MenuAccess direct;
     if (withSnapshot)
@@ -66,8 +67,10 @@ std::string Applied(const std::string& layout, bool withSnapshot) {
 
 void ExpectRules(const std::vector<RuleCase>& cases) {
     for (const RuleCase& c : cases) {
-        EXPECT_EQ(c.expected, Applied(c.layout, true)) << c.what << " (with the snapshot)";
-        EXPECT_EQ(c.expected, Applied(c.layout, false)) << c.what << " (searching directly)";
+        EXPECT_EQ(c.expected, Applied(BarWithRules(), c.layout, true))
+            << c.what << " (with the snapshot)";
+        EXPECT_EQ(c.expected, Applied(BarWithRules(), c.layout, false))
+            << c.what << " (searching directly)";
     }
 }
 
@@ -224,16 +227,9 @@ TEST(LayoutRules, EveryScriptOfACollectionLandsOnceWhereItsRuleSays) {
     }
 
     for (const bool withSnapshot : {true, false}) {
-        SCOPED_TRACE(withSnapshot ? "with the snapshot" : "searching directly");
-        MenuBarWindow window(BarWithScripts(scripts));
-        std::istringstream stream(layout);
-        MenuAccess direct;
-        if (withSnapshot)
-            KiteLuaMenu::ProcessLayout(stream, window.Submenu({5, 1}), nullptr, kKiteLua);
-        else
-            KiteLuaMenu::ProcessLayout(stream, window.Submenu({5, 1}), nullptr, kKiteLua, direct);
         EXPECT_EQ("Plug-&ins{Other plug-in...(98), Kite Lua{-}}, K{" + expected + "}",
-                  window.DumpSearched());
+                  Applied(BarWithScripts(scripts), layout, withSnapshot))
+            << (withSnapshot ? "with the snapshot" : "searching directly");
     }
 }
 
