@@ -2,8 +2,7 @@
 
 #include "Utf16Text.h"
 
-LayoutRecord::LayoutRecord()
-    : scriptsMenu_(nullptr), passedOver_(0), skippedOpenLine_(0), skippedLeftOpen_(0) {
+LayoutRecord::LayoutRecord() : scriptsMenu_(nullptr), skippedOpenLine_(0), skippedLeftOpen_(0) {
     levels_.push_back(RecordedLevel{kOutermostLevel,
                                     0,
                                     std::u16string(),
@@ -65,10 +64,6 @@ void LayoutRecord::MainMenuAdded(uint64_t line, HMENU) {
     Add(line, RecordedLine::Kind::UseMainMenu, 0);
 }
 
-void LayoutRecord::LinePassedOver(uint64_t) {
-    ++passedOver_;
-}
-
 void LayoutRecord::SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU submenu) {
     const size_t parent = open_.back();
     const RecordedSource source = SourceBefore(parent, 0);
@@ -83,7 +78,7 @@ void LayoutRecord::SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU s
                                     {RecordedSource{line, source.menu, source.name}},
                                     0});
     levels_[parent].lines.push_back(RecordedLine{
-        line, RecordedLine::Kind::SubmenuStart, 0, std::u16string(), std::u16string(), opened, {}});
+        line, RecordedLine::Kind::SubmenuStart, 0, std::u16string(), std::u16string(), {}});
     open_.push_back(opened);
 }
 
@@ -159,6 +154,5 @@ RecordedLine& LayoutRecord::ItemLine(uint64_t line) {
 }
 
 void LayoutRecord::Add(uint64_t line, RecordedLine::Kind kind, UINT id) {
-    Current().lines.push_back(
-        RecordedLine{line, kind, id, std::u16string(), std::u16string(), 0, {}});
+    Current().lines.push_back(RecordedLine{line, kind, id, std::u16string(), std::u16string(), {}});
 }

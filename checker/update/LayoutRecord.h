@@ -36,8 +36,6 @@ struct RecordedLine {
     // text it gave the script; both empty when it moved nothing.
     std::u16string search;
     std::u16string newText;
-    // SubmenuStart: the level it opened.
-    size_t opened;
     // MoveAll, and MoveRest (the first MOVEREST, whose scripts come once the file has been
     // read): the scripts it moved.
     std::vector<UINT> ids;
@@ -82,9 +80,8 @@ public:
     // The menu of the scripts, as a check takes it: the start-up search's, else the first that
     // a MENUNAME line found; null for none.
     HMENU ScriptsMenu() const { return scriptsMenu_; }
-    // The MENUNAME lines that found no menu, and the lines passed over for want of one.
+    // The MENUNAME lines that found no menu.
     const std::vector<RecordedSource>& MenusNotFound() const { return notFound_; }
-    uint64_t LinesPassedOver() const { return passedOver_; }
     // A block past the nesting bound that the file ends inside: its ">" line, and how many
     // submenu starts of it the file left open; 0 and 0 for none.
     uint64_t SkippedOpenLine() const { return skippedOpenLine_; }
@@ -102,7 +99,6 @@ public:
     void LineRead(uint64_t line, const std::string& text) override;
     void MenuChosen(uint64_t line, const unsigned short* name, HMENU menu) override;
     void MainMenuAdded(uint64_t line, HMENU popup) override;
-    void LinePassedOver(uint64_t line) override;
     void SubmenuOpened(uint64_t line, const LayoutLine& start, HMENU submenu) override;
     void SubmenuClosed(uint64_t openLine, uint64_t closeLine, HMENU submenu) override;
     void NestingCut(uint64_t firstLine, uint64_t lastLine, uint64_t leftOpen) override;
@@ -125,7 +121,6 @@ private:
     std::vector<size_t> open_;
     HMENU scriptsMenu_;
     std::vector<RecordedSource> notFound_;
-    uint64_t passedOver_;
     uint64_t skippedOpenLine_;
     uint64_t skippedLeftOpen_;
     // The level of each line read, from line 1 on.
