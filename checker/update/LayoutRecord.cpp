@@ -2,6 +2,8 @@
 
 #include "Utf16Text.h"
 
+#include <algorithm>
+
 LayoutRecord::LayoutRecord() : scriptsMenu_(nullptr), skippedOpenLine_(0), skippedLeftOpen_(0) {
     levels_.push_back(RecordedLevel{kOutermostLevel,
                                     0,
@@ -18,6 +20,17 @@ LayoutRecord::LayoutRecord() : scriptsMenu_(nullptr), skippedOpenLine_(0), skipp
 void LayoutRecord::RunStarted(HMENU source, const unsigned short* name) {
     scriptsMenu_ = source;
     levels_[kOutermostLevel].sources.front() = RecordedSource{0, source, FinPIChars(name)};
+}
+
+std::vector<size_t> LayoutRecord::OpenAtEnd() const {
+    std::vector<size_t> open;
+    for (size_t level = 1; level < levels_.size(); ++level) {
+        if (levels_[level].closeLine == 0)
+            open.push_back(level);
+    }
+    std::stable_sort(open.begin(), open.end(),
+                     [this](size_t a, size_t b) { return levels_[a].depth > levels_[b].depth; });
+    return open;
 }
 
 size_t LayoutRecord::LevelOf(uint64_t line) const {

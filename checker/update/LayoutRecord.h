@@ -86,6 +86,8 @@ public:
     // submenu starts of it the file left open; 0 and 0 for none.
     uint64_t SkippedOpenLine() const { return skippedOpenLine_; }
     uint64_t SkippedLeftOpen() const { return skippedLeftOpen_; }
+    // The levels that the text ends inside, innermost first.
+    std::vector<size_t> OpenAtEnd() const;
     // The level that line `line` was read in; for a ">" line, the level around its block.
     // kOutermostLevel for a line no level read.
     size_t LevelOf(uint64_t line) const;

@@ -5,7 +5,6 @@
 #include "LayoutIndentation.h"
 #include "Utf16Text.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -134,14 +133,7 @@ void Writer::AtEnd(const std::map<size_t, std::vector<NewLine>>& ends,
             NewLine{indentation_.OfLine(record_.SkippedOpenLine()) + "<", kNoScript, false});
     if (record_.SkippedLeftOpen() > 0)
         update_.closedBlocks.push_back(record_.SkippedOpenLine());
-    std::vector<size_t> open;
-    for (size_t level = 1; level < levels_.size(); ++level) {
-        if (levels_[level].closeLine == 0)
-            open.push_back(level);
-    }
-    std::stable_sort(open.begin(), open.end(),
-                     [this](size_t a, size_t b) { return levels_[a].depth > levels_[b].depth; });
-    for (const size_t level : open) {
+    for (const size_t level : record_.OpenAtEnd()) {
         const auto own = ends.find(level);
         if (own != ends.end())
             atEnd_.insert(atEnd_.end(), own->second.begin(), own->second.end());

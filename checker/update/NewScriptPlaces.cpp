@@ -196,7 +196,7 @@ private:
     std::map<std::u16string, std::vector<size_t>> blocksByKey_;
     size_t reusedNewScripts_;
     // The levels left open at the end of the text, innermost first.
-    std::vector<size_t> openAtEnd_;
+    const std::vector<size_t> openAtEnd_;
     Spot newScriptsSpot_;
     std::u16string newScriptsMenuName_;
     std::map<size_t, std::vector<uint64_t>> spots_;
@@ -222,15 +222,9 @@ private:
 
 Placer::Placer(const LayoutRecord& record, const std::vector<MenuScript>& scripts)
     : record_(record), levels_(record.Levels()), scripts_(scripts), byText_(scripts),
-      titles_(Texts(scripts)), reusedNewScripts_(kNone) {
+      titles_(Texts(scripts)), reusedNewScripts_(kNone), openAtEnd_(record.OpenAtEnd()) {
     for (size_t index = scripts.size(); index-- > 0;)
         indexOf_[scripts[index].id] = index;
-    for (size_t level = 1; level < levels_.size(); ++level) {
-        if (levels_[level].closeLine == 0)
-            openAtEnd_.push_back(level);
-    }
-    std::stable_sort(openAtEnd_.begin(), openAtEnd_.end(),
-                     [this](size_t a, size_t b) { return levels_[a].depth > levels_[b].depth; });
     std::vector<size_t> blocks;
     for (size_t level = 1; level < levels_.size(); ++level) {
         if (levels_[level].submenu)
