@@ -113,8 +113,6 @@ LayoutChoice ChooseLayout(const CheckOptions& options) {
     choice.pluginLayout = FromList(LayoutTheListNames());
     if (choice.pluginLayout == choice.userLayout)
         choice.pluginLayout.clear();
-    if (!choice.pluginLayout.empty())
-        choice.pluginFolder = FolderOf(choice.pluginLayout);
     if (options.layoutGiven)
         return Chosen(choice, LayoutChoice::Why::Named, options.layoutPath);
     if (IsThere(choice.userLayout))

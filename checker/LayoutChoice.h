@@ -22,9 +22,8 @@ struct LayoutChoice {
     // LOCALAPPDATA that names a full path.
     std::string userFolder;
     std::string userLayout;
-    // The folder of the plug-in and the layout beside it, as the scripts list names them; empty
-    // when there is no list or it names none.
-    std::string pluginFolder;
+    // The layout beside the plug-in, as the scripts list names it; empty when there is no list
+    // or it names none.
     std::string pluginLayout;
 };
 
