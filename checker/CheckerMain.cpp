@@ -304,13 +304,19 @@ std::string WrittenLine(const std::string& path, const ProposalWritten& written,
     return done + "; to use it, rename it to KiteLuaMenuLayout.txt.\n";
 }
 
-// What --propose and --update start from: the scripts found as for a check, in the check's own
-// window; null with what failed in `error`. The notes on reading them are the check's to make.
-HWND ScriptsWindow(const CheckOptions& options, ScriptsSource& source, std::string& error) {
+// What --propose and --update start from: the scripts found as for a check; false with what
+// failed in `error`. The notes on reading them are the check's to make.
+bool ReadToolScripts(const CheckOptions& options, ScriptsSource& source,
+                     std::vector<MenuFileLine>& items, std::string& error) {
     CheckerPlatform::SetLanguage(options.spanish);
     CheckReport report;
+    return ReadScripts(options, source, items, error, report);
+}
+
+// The scripts in the check's own window; null with what failed in `error`.
+HWND ScriptsWindow(const CheckOptions& options, ScriptsSource& source, std::string& error) {
     std::vector<MenuFileLine> items;
-    if (!ReadScripts(options, source, items, error, report))
+    if (!ReadToolScripts(options, source, items, error))
         return nullptr;
     return MakeCheckWindow(source, items, error);
 }
@@ -358,12 +364,10 @@ int Propose(const CheckOptions& options, const LayoutChoice& choice) {
 int Update(const CheckOptions& options, const LayoutChoice& choice) {
     if (!CheckerPlatform::StampFile(options.layoutPath).found)
         return Fail(MissingLayoutMessage(choice));
-    CheckerPlatform::SetLanguage(options.spanish);
-    CheckReport report;
     ScriptsSource source;
     std::vector<MenuFileLine> items;
     std::string error;
-    if (!ReadScripts(options, source, items, error, report))
+    if (!ReadToolScripts(options, source, items, error))
         return Fail(error);
     const ScriptsBar bar = {[&]() { return MakeCheckWindow(source, items, error); },
                             CheckerPlatform::DestroyHostWindow};
