@@ -37,7 +37,6 @@
 #include "UpdateCommand.h"
 #include "WatchLoop.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -52,6 +51,12 @@ void Write(std::FILE* stream, const std::string& text) {
 int Fail(const std::string& message) {
     Write(stderr, "KiteLuaMenuCheck: " + message + "\n");
     return 2;
+}
+
+// Where a line of the menu file or the template is, as their readers count it (0 or less: the
+// file as a whole).
+std::string InputLine(const std::string& file, int line) {
+    return FileLine(file, line > 0 ? uint64_t(line) : 0);
 }
 
 // Said of a file with NUL bytes between its characters, as UTF-16 saved without its mark has
@@ -90,7 +95,7 @@ bool ReadMenuFile(const std::string& path, std::vector<MenuFileLine>& items, std
     MenuFileError fault;
     if (ParseMenuFile(content, items, fault))
         return true;
-    error = FileLine(path, uint64_t(std::max(fault.line, 0))) + ": " + fault.message;
+    error = InputLine(path, fault.line) + ": " + fault.message;
     return false;
 }
 
@@ -137,7 +142,7 @@ bool ReadTemplate(const ScriptsSource& source, std::vector<MenuFileLine>& items,
     int line = 0;
     std::string fault;
     if (!ReadScriptsTemplate(lines, items, line, fault)) {
-        error = FileLine(source.name, uint64_t(std::max(line, 0))) + ": " + fault;
+        error = InputLine(source.name, line) + ": " + fault;
         return false;
     }
     NoteAnsiLines(source.name, text.lines, report);
@@ -212,8 +217,7 @@ HWND MakeCheckWindow(const ScriptsSource& source, const std::vector<MenuFileLine
     int failedLine = 0;
     const HMENU bar = BuildMenuBar(items, failedLine);
     if (!bar) {
-        error = FileLine(source.name, uint64_t(std::max(failedLine, 0))) +
-                ": the platform refused to make this item";
+        error = InputLine(source.name, failedLine) + ": the platform refused to make this item";
         return nullptr;
     }
     const HWND window = WindowWithMenuBar(bar, CheckerPlatform::CreateHostWindow,
