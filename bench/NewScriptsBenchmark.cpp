@@ -94,19 +94,6 @@ std::string Proposal(const std::vector<std::u16string>& scripts, const std::vect
     return ProposeLayoutFile(bar.Lua(), kMenuName).text;
 }
 
-// The layout without its MOVEALL and MOVEREST lines.
-std::string WithoutRules(const std::string& layout) {
-    std::istringstream lines(layout);
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        const size_t first = line.find_first_not_of('\t');
-        if (first == std::string::npos ||
-            (line.compare(first, 7, "MOVEALL") != 0 && line.compare(first, 8, "MOVEREST") != 0))
-            kept += line + "\n";
-    }
-    return kept;
-}
-
 // What placed each script: its line, and whether that was a MOVEALL or the MOVEREST.
 struct Placing {
     uint64_t line = 0;

@@ -49,17 +49,6 @@ bool EndsWith(const std::string& text, const std::string& end) {
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-std::vector<std::u16string> SplitTags(const std::u16string& joined) {
-    std::vector<std::u16string> tags;
-    size_t begin = 0;
-    while (begin < joined.size()) {
-        const size_t end = std::min(joined.find(u", ", begin), joined.size());
-        tags.push_back(joined.substr(begin, end - begin));
-        begin = end + 2;
-    }
-    return tags;
-}
-
 Collection ReadCollection(const char* path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
@@ -71,18 +60,9 @@ Collection ReadCollection(const char* path) {
         collection.texts = CollectionFromText(text.str());
         return collection;
     }
-    std::istringstream lines(text.str());
-    std::string line;
-    std::getline(lines, line);
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const size_t tab = line.find('\t');
-        if (line.empty() || tab == std::string::npos)
-            continue;
-        collection.texts.push_back(Utf16FromUtf8(line.substr(0, tab)));
-        collection.tags.push_back(SplitTags(Utf16FromUtf8(line.substr(tab + 1))));
-    }
+    TaggedCollection tagged = TaggedCollectionFromText(text.str());
+    collection.texts = std::move(tagged.texts);
+    collection.tags = std::move(tagged.tags);
     return collection;
 }
 

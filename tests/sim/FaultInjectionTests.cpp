@@ -13,6 +13,7 @@
 #include "FaultInjectionFixture.h"
 #include "LayoutLine.h"
 #include "MenuFile.h"
+#include "ScriptsListText.h"
 #include "TrimLayoutLine.h"
 #include "Utf8.h"
 
@@ -21,7 +22,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,18 +100,6 @@ std::string Searched(const std::string& printedBar) {
     return dump + std::string(size_t(open), '}');
 }
 
-// The list without its own comment lines, the layout's and what it was made from.
-std::string TemplatePart(const std::string& list) {
-    std::string kept;
-    std::istringstream lines(list);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("// Layout read", 0) != 0 && line.rfind("// No layout", 0) != 0 &&
-            line.rfind("// Made from", 0) != 0)
-            kept += line + "\n";
-    }
-    return kept;
-}
-
 std::u16string CannotCreate(const std::string& error, const std::string& path) {
     return Utf16("Error: " + error + "\nKiteLuaMenu was unable to create file " + path + ".");
 }
@@ -135,7 +123,7 @@ TEST_F(FaultInjection, EveryFailingCallLeavesFinalesMenuConsistent) {
                 ExpectConsistent(failed);
                 // A failed reading of the layout makes the list say so; the rest is the same.
                 if (failed.listFile) {
-                    EXPECT_EQ(TemplatePart(*failed.listFile), TemplatePart(*clean.listFile))
+                    EXPECT_EQ(ListAsTemplate(*failed.listFile), ListAsTemplate(*clean.listFile))
                         << "a part of the list";
                 }
             }

@@ -4,13 +4,13 @@
 #include "HostState.h"
 #include "KiteLuaMenu.h"
 #include "SimControl.h"
+#include "TestPlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -52,7 +52,7 @@ std::u16string Windows(const std::filesystem::path& path) {
 // the scripts list, and a folder of the layout's name is no layout.
 TEST(LayoutFilePath, IsTheUsersWhenThereIsOneThereElseTheModules) {
     const std::filesystem::path root =
-        std::filesystem::absolute("LayoutFilePathTests-" + std::to_string(getpid()));
+        std::filesystem::absolute(TestPlatform::RunName("LayoutFilePathTests"));
     const std::filesystem::path local = root / "local";
     const std::filesystem::path users = local / "KiteLuaMenu" / "KiteLuaMenuLayout.txt";
     const std::u16string moduleLayout = Windows(root / "plugin" / "KiteLuaMenuLayout.txt");

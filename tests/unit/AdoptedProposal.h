@@ -3,9 +3,9 @@
 #pragma once
 
 #include "MenuFixture.h"
+#include "ProposalFixtures.h"
 #include "ProposalText.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,19 +21,4 @@ inline std::string AdoptedProposal(const std::vector<std::u16string>& scripts) {
     const MenuBarWindow window(bar);
     return ProposeLayoutFile(window.Submenu({5}), FinPIVarStringUtf16(FinPIUnits(u"Kite Lua")))
         .text;
-}
-
-// The layout without its MOVEALL and MOVEREST lines, as a user who wants to place new scripts
-// line by line keeps a proposal: its scripts are then the update's to add.
-inline std::string WithoutRules(const std::string& layout) {
-    std::istringstream lines(layout);
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        const size_t first = line.find_first_not_of('\t');
-        const bool rule = first != std::string::npos && (line.compare(first, 7, "MOVEALL") == 0 ||
-                                                         line.compare(first, 8, "MOVEREST") == 0);
-        if (!rule)
-            kept += line + "\n";
-    }
-    return kept;
 }

@@ -396,13 +396,9 @@ TEST(LayoutProposal, TitlesSurviveBeingWrittenAsLayoutLines) {
              {u"Alpha//Beta: ", u"Tab\tStop: ", u"Line\u2028Break: ", u"Mixed&&Amp: "})
             scripts.push_back(std::u16string(category) + action);
     }
-    const ProposedTree proposal = ProposeLayout(scripts);
-    std::vector<std::u16string> titles;
-    for (const ProposedSubmenu& menu : proposal.submenus)
-        titles.push_back(menu.title);
     EXPECT_EQ(
         (std::vector<std::u16string>{u"&Alpha Beta", u"&Line Break", u"&Mixed&&Amp", u"&Tab Stop"}),
-        titles);
+        Titles(ProposeLayout(scripts).submenus));
     ExpectRules(scripts, "hostile texts");
 }
 

@@ -5,6 +5,7 @@
 #include "KiteLuaMenu.h"
 #include "MenuAccess.h"
 #include "MenuFixture.h"
+#include "PluginsBar.h"
 #include "ProposalFixtures.h"
 #include "ScriptsBars.h"
 
@@ -22,28 +23,14 @@ using namespace MenuFixture;
 // A Lua menu of scripts as a collection names them, with a submenu that a user's earlier menu
 // left there, before the plug-in's own command.
 std::vector<Item> BarWithRules() {
-    std::vector<Item> bar = FillerMenus();
-    bar.push_back(Popup(
-        u"&Plug-ins",
-        {Leaf(500, u"Other plug-in..."),
-         Popup(u"Kite Lua",
-               {Leaf(101, u"Meter - 4/4"), Leaf(102, u"Hairpin Create Crescendo"),
-                Leaf(103, u"Meter - 3/4"), Leaf(104, u"&Beam Selected Region"),
-                Popup(u"Old", {Leaf(110, u"Meter - 2/2")}), Leaf(105, u"Hairpin Create Diminuendo"),
-                Leaf(107, u"Notes && Rests: Swap"), Leaf(100, u"Kite Lua...")}),
-         Popup(u"Tern Lua", {Leaf(201, u"Tern Script"), Leaf(200, u"Tern Lua...")})}));
-    bar.push_back(Popup(u"&Help", {Leaf(600, u"About")}));
-    return bar;
+    return PluginsBar({Leaf(101, u"Meter - 4/4"), Leaf(102, u"Hairpin Create Crescendo"),
+                       Leaf(103, u"Meter - 3/4"), Leaf(104, u"&Beam Selected Region"),
+                       Popup(u"Old", {Leaf(110, u"Meter - 2/2")}),
+                       Leaf(105, u"Hairpin Create Diminuendo"), Leaf(107, u"Notes && Rests: Swap"),
+                       Leaf(100, u"Kite Lua...")});
 }
 
-const std::string kTern = "Tern Lua{Tern Script(201), Tern Lua...(200)}";
-const std::string kHelp = "&Help{About(600)}";
 const std::string kOldEmptied = "Old{}";
-
-std::string Bar(const std::string& kiteLua, const std::string& added) {
-    return "&Plug-ins{Other plug-in...(500), Kite Lua{" + kiteLua + "}, " + kTern + "}, " + kHelp +
-           added;
-}
 
 const FinPIVarStringUtf16 kKiteLua(FinPIUnits(u"Kite Lua"));
 
@@ -78,28 +65,32 @@ TEST(LayoutRules, MoveAllTakesEveryScriptItsTextBeginsInTheMenusOrder) {
     ExpectRules({
         {"each under its own text, the submenu's script too",
          "USEMAINMENU K\n>Meter\nMOVEALL Meter -\n<\n",
-         Bar("Hairpin Create Crescendo(102), &Beam Selected Region(104), " + kOldEmptied +
+         BarWithKiteLua(
+             "Hairpin Create Crescendo(102), &Beam Selected Region(104), " + kOldEmptied +
                  ", Hairpin Create Diminuendo(105), Notes && Rests: Swap(107), Kite Lua...(100)",
              ", K{Meter{Meter - 4/4(101), Meter - 3/4(103), Meter - 2/2(110)}}")},
         {"after the lines that name scripts of its kind, in place",
          ">Meter\nMeter - 3/4\nMOVEALL Meter\n<\n",
-         Bar("Hairpin Create Crescendo(102), &Beam Selected Region(104), " + kOldEmptied +
+         BarWithKiteLua(
+             "Hairpin Create Crescendo(102), &Beam Selected Region(104), " + kOldEmptied +
                  ", Hairpin Create Diminuendo(105), Notes && Rests: Swap(107), Kite Lua...(100), "
                  "Meter{Meter - 3/4(103), Meter - 4/4(101), Meter - 2/2(110)}",
              "")},
         {"\"&\" is passed over, \"&&\" is one \"&\"",
          "USEMAINMENU K\nMOVEALL Beam\nMOVEALL Notes && Rests\n",
-         Bar("Meter - 4/4(101), Hairpin Create Crescendo(102), Meter - 3/4(103), "
-             "Old{Meter - 2/2(110)}, Hairpin Create Diminuendo(105), Kite Lua...(100)",
-             ", K{&Beam Selected Region(104), Notes && Rests: Swap(107)}")},
+         BarWithKiteLua("Meter - 4/4(101), Hairpin Create Crescendo(102), Meter - 3/4(103), "
+                        "Old{Meter - 2/2(110)}, Hairpin Create Diminuendo(105), Kite Lua...(100)",
+                        ", K{&Beam Selected Region(104), Notes && Rests: Swap(107)}")},
         {"a script it took is gone for the lines after it",
          "USEMAINMENU K\nMOVEALL Hairpin\n>Later\nHairpin Create Crescendo\n<\n",
-         Bar("Meter - 4/4(101), Meter - 3/4(103), &Beam Selected Region(104), "
+         BarWithKiteLua(
+             "Meter - 4/4(101), Meter - 3/4(103), &Beam Selected Region(104), "
              "Old{Meter - 2/2(110)}, Notes && Rests: Swap(107), Kite Lua...(100)",
              ", K{Hairpin Create Crescendo(102), Hairpin Create Diminuendo(105), Later{}}")},
         {"a script that a LEAVE line names stays",
          "USEMAINMENU K\nLEAVE Meter - 3/4\nMOVEALL Meter\n",
-         Bar("Hairpin Create Crescendo(102), Meter - 3/4(103), &Beam Selected Region(104), " +
+         BarWithKiteLua(
+             "Hairpin Create Crescendo(102), Meter - 3/4(103), &Beam Selected Region(104), " +
                  kOldEmptied +
                  ", Hairpin Create Diminuendo(105), Notes && Rests: Swap(107), Kite Lua...(100)",
              ", K{Meter - 4/4(101), Meter - 2/2(110)}")},
@@ -107,11 +98,11 @@ TEST(LayoutRules, MoveAllTakesEveryScriptItsTextBeginsInTheMenusOrder) {
 }
 
 TEST(LayoutRules, AMoveAllThatNamesNothingOrRenamesMovesNothing) {
-    const std::string untouched =
-        Bar("Meter - 4/4(101), Hairpin Create Crescendo(102), Meter - 3/4(103), "
-            "&Beam Selected Region(104), Old{Meter - 2/2(110)}, Hairpin Create Diminuendo(105), "
-            "Notes && Rests: Swap(107), Kite Lua...(100)",
-            ", K{}");
+    const std::string untouched = BarWithKiteLua(
+        "Meter - 4/4(101), Hairpin Create Crescendo(102), Meter - 3/4(103), "
+        "&Beam Selected Region(104), Old{Meter - 2/2(110)}, Hairpin Create Diminuendo(105), "
+        "Notes && Rests: Swap(107), Kite Lua...(100)",
+        ", K{}");
     ExpectRules({
         {"capitals count", "USEMAINMENU K\nMOVEALL meter\n", untouched},
         {"a rename", "USEMAINMENU K\nMOVEALL Meter => Time\n", untouched},
@@ -124,38 +115,44 @@ TEST(LayoutRules, MoveRestTakesWhatNoLinePlacesToItsPlaceOnceTheFileIsRead) {
     ExpectRules({
         {"among the lines around it, the own command with the rest",
          "USEMAINMENU K\n&Beam Selected Region\nMOVEREST\n-\nHairpin Create Crescendo\n",
-         Bar(kOldEmptied, ", K{&Beam Selected Region(104), Meter - 4/4(101), Meter - 3/4(103), "
-                          "Meter - 2/2(110), Hairpin Create Diminuendo(105), Notes && Rests: "
-                          "Swap(107), Kite Lua...(100), -, Hairpin Create Crescendo(102)}")},
+         BarWithKiteLua(kOldEmptied,
+                        ", K{&Beam Selected Region(104), Meter - 4/4(101), Meter - 3/4(103), "
+                        "Meter - 2/2(110), Hairpin Create Diminuendo(105), Notes && Rests: "
+                        "Swap(107), Kite Lua...(100), -, Hairpin Create Crescendo(102)}")},
         {"in a submenu, the own command named by a line after it",
          "USEMAINMENU K\n>Other\nMOVEREST\n<\n-\nKite Lua...\n",
-         Bar(kOldEmptied, ", K{Other{Meter - 4/4(101), Hairpin Create Crescendo(102), "
-                          "Meter - 3/4(103), &Beam Selected Region(104), Meter - 2/2(110), "
-                          "Hairpin Create Diminuendo(105), Notes && Rests: Swap(107)}, -, "
-                          "Kite Lua...(100)}")},
+         BarWithKiteLua(kOldEmptied,
+                        ", K{Other{Meter - 4/4(101), Hairpin Create Crescendo(102), "
+                        "Meter - 3/4(103), &Beam Selected Region(104), Meter - 2/2(110), "
+                        "Hairpin Create Diminuendo(105), Notes && Rests: Swap(107)}, -, "
+                        "Kite Lua...(100)}")},
         {"in place, before the lines after it",
          "Hairpin Create Crescendo\nMOVEREST\n-\nKite Lua...\n",
-         Bar(kOldEmptied + ", Hairpin Create Crescendo(102), Meter - 4/4(101), Meter - 3/4(103), "
-                           "&Beam Selected Region(104), Meter - 2/2(110), "
-                           "Hairpin Create Diminuendo(105), Notes && Rests: Swap(107), -, "
-                           "Kite Lua...(100)",
-             "")},
+         BarWithKiteLua(kOldEmptied +
+                            ", Hairpin Create Crescendo(102), Meter - 4/4(101), Meter - 3/4(103), "
+                            "&Beam Selected Region(104), Meter - 2/2(110), "
+                            "Hairpin Create Diminuendo(105), Notes && Rests: Swap(107), -, "
+                            "Kite Lua...(100)",
+                        "")},
         {"after a MOVEALL, each script once", "USEMAINMENU K\nMOVEREST\n>Meter\nMOVEALL Meter\n<\n",
-         Bar(kOldEmptied, ", K{Hairpin Create Crescendo(102), &Beam Selected Region(104), "
-                          "Hairpin Create Diminuendo(105), Notes && Rests: Swap(107), "
-                          "Kite Lua...(100), Meter{Meter - 4/4(101), Meter - 3/4(103), "
-                          "Meter - 2/2(110)}}")},
+         BarWithKiteLua(kOldEmptied,
+                        ", K{Hairpin Create Crescendo(102), &Beam Selected Region(104), "
+                        "Hairpin Create Diminuendo(105), Notes && Rests: Swap(107), "
+                        "Kite Lua...(100), Meter{Meter - 4/4(101), Meter - 3/4(103), "
+                        "Meter - 2/2(110)}}")},
         {"a script that a LEAVE line names stays", "USEMAINMENU K\nLEAVE Kite Lua...\nMOVEREST\n",
-         Bar(kOldEmptied + ", Kite Lua...(100)",
+         BarWithKiteLua(
+             kOldEmptied + ", Kite Lua...(100)",
              ", K{Meter - 4/4(101), Hairpin Create Crescendo(102), Meter - 3/4(103), "
              "&Beam Selected Region(104), Meter - 2/2(110), Hairpin Create Diminuendo(105), "
              "Notes && Rests: Swap(107)}")},
         {"only the first counts",
          "USEMAINMENU K\n>First\nMOVEREST\n<\n>Second\nMOVEREST\n<\nKite Lua...\n",
-         Bar(kOldEmptied, ", K{First{Meter - 4/4(101), Hairpin Create Crescendo(102), "
-                          "Meter - 3/4(103), &Beam Selected Region(104), Meter - 2/2(110), "
-                          "Hairpin Create Diminuendo(105), Notes && Rests: Swap(107)}, "
-                          "Second{}, Kite Lua...(100)}")},
+         BarWithKiteLua(kOldEmptied,
+                        ", K{First{Meter - 4/4(101), Hairpin Create Crescendo(102), "
+                        "Meter - 3/4(103), &Beam Selected Region(104), Meter - 2/2(110), "
+                        "Hairpin Create Diminuendo(105), Notes && Rests: Swap(107)}, "
+                        "Second{}, Kite Lua...(100)}")},
     });
 }
 

@@ -2,19 +2,11 @@
 // lists a longer text first, the proposal puts the line of the longer text first, so that the
 // shorter line still takes its own script.
 #include "LongerTextsFirst.h"
+#include "ProposedSubmenuFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-ProposedSubmenu Menu(const std::u16string& title, std::vector<std::u16string> scripts,
-                     std::vector<ProposedSubmenu> submenus = {}) {
-    ProposedSubmenu menu;
-    menu.title = title;
-    menu.scripts = std::move(scripts);
-    menu.submenus = std::move(submenus);
-    return menu;
-}
 
 // The file's lines: ">title" and "<" around each submenu, scripts as they stand.
 void Describe(const std::vector<ProposedSubmenu>& menus, std::u16string& out) {

@@ -1,4 +1,4 @@
-// The host's menu file: what a user may write, the one-line errors for what is malformed, and
+// The menu file: what a user may write, the one-line errors for what is malformed, and
 // the menu bar built from it printed back in the canonical form.
 #include "MenuBar.h"
 #include "MenuFile.h"

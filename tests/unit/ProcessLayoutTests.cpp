@@ -2,6 +2,7 @@
 // after a layout has been applied.
 #include "KiteLuaMenu.h"
 #include "MenuFixture.h"
+#include "PluginsBar.h"
 
 #include <gtest/gtest.h>
 
@@ -17,28 +18,10 @@ namespace {
 
 using namespace MenuFixture;
 
-// Finale's bar: five menus that searches never look at, then "Plug-ins" with the menus of two
-// Lua plug-ins, then "Help".
+// Finale's bar, its Kite Lua menu of four scripts and the plug-in's own command.
 std::vector<Item> FinaleBar() {
-    std::vector<Item> bar = FillerMenus();
-    bar.push_back(
-        Popup(u"&Plug-ins",
-              {Leaf(500, u"Other plug-in..."),
-               Popup(u"Kite Lua",
-                     {Leaf(101, u"Script A"), Leaf(102, u"Script B"), Leaf(103, u"&Convert Notes"),
-                      Leaf(104, u"Make => Arrow"), Leaf(100, u"Kite Lua...")}),
-               Popup(u"Tern Lua", {Leaf(201, u"Tern Script"), Leaf(200, u"Tern Lua...")})}));
-    bar.push_back(Popup(u"&Help", {Leaf(600, u"About")}));
-    return bar;
-}
-
-const std::string kTern = "Tern Lua{Tern Script(201), Tern Lua...(200)}";
-const std::string kHelp = "&Help{About(600)}";
-
-// The searched part of the bar with the given contents of the Kite Lua menu.
-std::string BarWithKiteLua(const std::string& kiteLua, const std::string& added = "") {
-    return "&Plug-ins{Other plug-in...(500), Kite Lua{" + kiteLua + "}, " + kTern + "}, " + kHelp +
-           added;
+    return PluginsBar({Leaf(101, u"Script A"), Leaf(102, u"Script B"), Leaf(103, u"&Convert Notes"),
+                       Leaf(104, u"Make => Arrow"), Leaf(100, u"Kite Lua...")});
 }
 
 // The searched part of the bar once the Kite Lua menu has been removed.

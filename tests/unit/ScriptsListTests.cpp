@@ -5,6 +5,7 @@
 // where it cannot be written, left as it was, without a temporary file beside it.
 #include "KiteLuaMenu.h"
 #include "MenuFixture.h"
+#include "ScriptsListText.h"
 #include "StringIds.h"
 #include "TestPlatform.h"
 #include "UsersScripts.h"
@@ -100,25 +101,8 @@ protected:
     std::u16string Folder() const { return root_ + u"\\KiteLuaMenu"; }
     std::u16string List() const { return Folder() + u"\\KiteLuaMenuScripts.txt"; }
     std::string ListBytes() const { return TestPlatform::ReadFileBytes(List()); }
-    // The list without its own comment lines, which a template has not: the layout's, and what
-    // the list was made from.
-    std::string ListAsTemplate() const { return WithoutListLines(ListBytes()); }
-    static std::string WithoutListLines(const std::string& list) {
-        std::string kept;
-        for (size_t start = 0; start < list.size();) {
-            const size_t end = std::min(list.find('\n', start), list.size() - 1) + 1;
-            const std::string line = list.substr(start, end - start);
-            if (!StartsWith(line, KiteLuaMenu::kListLayoutRead) &&
-                !StartsWith(line, KiteLuaMenu::kListLayoutLookedFor) &&
-                !StartsWith(line, "// Made from the menu "))
-                kept += line;
-            start = end;
-        }
-        return kept;
-    }
-    static bool StartsWith(const std::string& text, const std::string& start) {
-        return text.compare(0, start.size(), start) == 0;
-    }
+    // The list without its own comment lines, which a template has not.
+    std::string ListAsTemplate() const { return ::ListAsTemplate(ListBytes()); }
 
     // What the first-run check writes from the menu as it stands.
     static std::string Template() {
@@ -279,7 +263,7 @@ TEST_F(ScriptsList, AFolderPastMaxPathGetsItsListToo) {
 
     KiteLuaMenu::UpdateScriptsList();
 
-    EXPECT_EQ(WithoutListLines(TestPlatform::ReadFileBytes(kExtendedPrefix + list)), Template());
+    EXPECT_EQ(::ListAsTemplate(TestPlatform::ReadFileBytes(kExtendedPrefix + list)), Template());
     EXPECT_TRUE(DeleteFileW(Wide(kExtendedPrefix + list)));
     EXPECT_TRUE(RemoveDirectoryW(Wide(kExtendedPrefix + deep + u"\\KiteLuaMenu")));
     for (size_t index = folders.size() - 1; index > 0; --index)

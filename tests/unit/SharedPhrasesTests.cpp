@@ -9,6 +9,7 @@
 #include "KiteLuaMenu.h"
 #include "MenuFixture.h"
 #include "ProposalFixtures.h"
+#include "ProposedSubmenuFixture.h"
 #include "RunLayoutCheck.h"
 #include "ScriptsBars.h"
 #include "SharedPhrases.h"
@@ -26,15 +27,6 @@ namespace {
 using namespace MenuFixture;
 
 const std::u16string kOwnCommand = u"Kite Lua...";
-
-ProposedSubmenu Menu(const std::u16string& title, std::vector<std::u16string> scripts,
-                     std::vector<ProposedSubmenu> submenus = {}) {
-    ProposedSubmenu menu;
-    menu.title = title;
-    menu.scripts = std::move(scripts);
-    menu.submenus = std::move(submenus);
-    return menu;
-}
 
 void CollectTexts(const std::vector<ProposedSubmenu>& menus, std::vector<std::u16string>& texts) {
     for (const ProposedSubmenu& menu : menus) {
