@@ -61,9 +61,10 @@ MenuRead ReadMenu(HMENU menu, const std::u16string& ownItem) {
     return read;
 }
 
-} // namespace
-
-// A MOVEALL in the submenu that takes the rest would place nothing that the rest leaves out.
+// A proposed submenu's block as the file writes it, `depth` tabs in: its ">" line, its submenus
+// a tab deeper, its scripts as the template writes their lines, its MOVEALL lines (each text as
+// a script's line writes it) or, when it `takesTheRest`, a MOVEREST line, and its "<". A MOVEALL
+// in the submenu that takes the rest would place nothing that the rest leaves out.
 std::string ProposedSubmenuLines(const ProposedSubmenu& menu, size_t depth, bool takesTheRest) {
     const std::string indent(depth, '\t');
     std::string lines = indent + ">" + Utf8(menu.title) + "\n";
@@ -77,6 +78,8 @@ std::string ProposedSubmenuLines(const ProposedSubmenu& menu, size_t depth, bool
         lines += indent + "\tMOVEALL " + ScriptLine(FinPIUnits(phrase.c_str())) + "\n";
     return lines + indent + "<\n";
 }
+
+} // namespace
 
 ProposedLayoutText ProposeLayoutFile(HMENU menu, const FinPIVarStringUtf16& workingName) {
     std::string header;

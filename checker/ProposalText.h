@@ -13,7 +13,6 @@
 
 #include "FinPIPlatform.h"
 #include "FinPIVarStringUtf16.h"
-#include "LayoutProposal.h"
 
 #include <string>
 
@@ -24,11 +23,6 @@ struct ProposedLayoutText {
     // At the top, as the README and the user's guide count them; submenus nested in them not.
     size_t topLevelSubmenus = 0;
 };
-
-// A proposed submenu's block as the file writes it, `depth` tabs in: its ">" line, its submenus
-// a tab deeper, its scripts as the template writes their lines, its MOVEALL lines (each text as
-// a script's line writes it) or, when it `takesTheRest`, a MOVEREST line, and its "<".
-std::string ProposedSubmenuLines(const ProposedSubmenu& menu, size_t depth, bool takesTheRest);
 
 // `menu`: the Lua plug-in's menu, found under `workingName` (KiteLuaMenu::FindScriptMenu). The
 // texts that the file adds (what it is, the title of the submenu of scripts that share nothing)
