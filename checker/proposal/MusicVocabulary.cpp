@@ -325,6 +325,15 @@ std::vector<ConceptMatch> ConceptsIn(const ScriptWords& text) {
     return matches;
 }
 
+TitleLanguage LanguageCounts::Most() const {
+    int most = 0;
+    for (int language = 1; language < 3; ++language) {
+        if (counts_[language] > counts_[most])
+            most = language;
+    }
+    return static_cast<TitleLanguage>(most);
+}
+
 size_t ConceptCount() {
     return sizeof kConcepts / sizeof *kConcepts;
 }

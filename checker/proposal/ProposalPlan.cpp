@@ -21,15 +21,10 @@ size_t ScriptsOf(const Unit& unit) {
 
 // The language in which most of a unit's scripts are titled.
 TitleLanguage LanguageOf(const Unit& unit) {
-    size_t counts[3] = {0, 0, 0};
+    LanguageCounts counts;
     for (const Topic* topic : unit)
-        counts[static_cast<int>(topic->language)] += topic->members.size();
-    int best = 0;
-    for (int language = 1; language < 3; ++language) {
-        if (counts[language] > counts[best])
-            best = language;
-    }
-    return static_cast<TitleLanguage>(best);
+        counts.Add(topic->language, topic->members.size());
+    return counts.Most();
 }
 
 bool ConceptBefore(const Topic* a, const Topic* b) {

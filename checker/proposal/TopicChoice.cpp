@@ -301,23 +301,17 @@ private:
         return level;
     }
 
-    // The language in which most of the topic's scripts write its concept, English where as
-    // many write two.
+    // The language in which most of the topic's scripts write its concept.
     TitleLanguage LanguageOf(const Topic& topic) const {
-        size_t counts[3] = {0, 0, 0};
+        LanguageCounts counts;
         for (const size_t script : topic.members) {
             const IndexedScript& indexed = index_.Script(script);
             for (size_t concept = 0; concept < indexed.concepts.size(); ++concept) {
                 if (indexed.concepts[concept] == topic.key)
-                    ++counts[static_cast<int>(indexed.conceptLanguages[concept])];
+                    counts.Add(indexed.conceptLanguages[concept], 1);
             }
         }
-        int best = 0;
-        for (int language = 1; language < 3; ++language) {
-            if (counts[language] > counts[best])
-                best = language;
-        }
-        return static_cast<TitleLanguage>(best);
+        return counts.Most();
     }
 
     const ScriptIndex& index_;
