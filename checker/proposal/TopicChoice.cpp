@@ -121,11 +121,14 @@ private:
         return -1;
     }
 
+    // Whether the key names a topic however few its scripts: a concept's, at the top level.
+    bool KeptHoweverFew(KeyId key) const { return everyConcept_ && index_.ConceptOf(key) >= 0; }
+
     void Assign() {
         std::vector<bool> viable(index_.KeyCount(), false);
         for (size_t key = 0; key < support_.size(); ++key) {
-            const bool concept = everyConcept_ && index_.ConceptOf(static_cast<KeyId>(key)) >= 0;
-            viable[key] = concept || support_[key] >= static_cast<int>(kFewestShared);
+            viable[key] = KeptHoweverFew(static_cast<KeyId>(key)) ||
+                          support_[key] >= static_cast<int>(kFewestShared);
         }
         for (;;) {
             std::map<KeyId, size_t> sizes;
@@ -136,8 +139,7 @@ private:
             }
             bool dissolved = false;
             for (const auto& entry : sizes) {
-                const bool kept = everyConcept_ && index_.ConceptOf(entry.first) >= 0;
-                if (entry.second < kFewestShared && !kept) {
+                if (entry.second < kFewestShared && !KeptHoweverFew(entry.first)) {
                     viable[entry.first] = false;
                     dissolved = true;
                 }
