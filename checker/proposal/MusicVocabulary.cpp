@@ -58,7 +58,9 @@ const char16_t* const kSectionTitles[][3] = {
     {u"Documents", u"Documentos", u"Dokumente"},
 };
 
-// In the order of the sections; within one, the order in which a title names them.
+// In the order of the sections, but for Text and Fonts, which belong to the section of lyrics
+// (ConceptBefore, ProposalPlan.cpp, orders by section first); within a section, the order in
+// which a title names them.
 const Concept kConcepts[] = {
     {kSigns,
      {u"Clefs", u"Claves", u"Schl\u00fcssel"},
