@@ -1,7 +1,6 @@
 #include "LongerTextsFirst.h"
 
 #include "BareSearchText.h"
-#include "MenuText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -58,7 +58,9 @@ const char16_t* const kSectionTitles[][3] = {
     {u"Documents", u"Documentos", u"Dokumente"},
 };
 
-// In the order of the sections; within one, the order in which a title names them.
+// In the order of the sections, but for Text and Fonts, which belong to the section of lyrics
+// (ConceptBefore, ProposalPlan.cpp, orders by section first); within a section, the order in
+// which a title names them.
 const Concept kConcepts[] = {
     {kSigns,
      {u"Clefs", u"Claves", u"Schl\u00fcssel"},
@@ -323,6 +325,15 @@ std::vector<ConceptMatch> ConceptsIn(const ScriptWords& text) {
         at += match->words.size();
     }
     return matches;
+}
+
+TitleLanguage LanguageCounts::Most() const {
+    int most = 0;
+    for (int language = 1; language < 3; ++language) {
+        if (counts_[language] > counts_[most])
+            most = language;
+    }
+    return static_cast<TitleLanguage>(most);
 }
 
 size_t ConceptCount() {

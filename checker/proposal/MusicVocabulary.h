@@ -13,10 +13,24 @@
 
 #include "ScriptWords.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 enum class TitleLanguage { English, Spanish, German };
+
+// How many scripts write each language, for the language of a title: the one that most of them
+// write, English where as many write two, and Spanish before German.
+class LanguageCounts {
+public:
+    void Add(TitleLanguage language, size_t scripts) {
+        counts_[static_cast<int>(language)] += scripts;
+    }
+    TitleLanguage Most() const;
+
+private:
+    size_t counts_[3] = {0, 0, 0};
+};
 
 struct ConceptMatch {
     int concept;

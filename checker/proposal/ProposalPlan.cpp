@@ -9,7 +9,7 @@
 
 namespace {
 
-// Topics that share one top-level submenu.
+// Topics that share one submenu.
 using Unit = std::vector<const Topic*>;
 
 size_t ScriptsOf(const Unit& unit) {
@@ -21,15 +21,33 @@ size_t ScriptsOf(const Unit& unit) {
 
 // The language in which most of a unit's scripts are titled.
 TitleLanguage LanguageOf(const Unit& unit) {
-    size_t counts[3] = {0, 0, 0};
+    LanguageCounts counts;
     for (const Topic* topic : unit)
-        counts[static_cast<int>(topic->language)] += topic->members.size();
-    int best = 0;
-    for (int language = 1; language < 3; ++language) {
-        if (counts[language] > counts[best])
-            best = language;
+        counts.Add(topic->language, topic->members.size());
+    return counts.Most();
+}
+
+// Neighbouring topics that share a submenu where more than `most` would stand (TopicRuns), and
+// the title that names them all.
+struct RunOfTopics {
+    Unit topics;
+    std::u16string title;
+};
+
+std::vector<RunOfTopics> Runs(const std::vector<const Topic*>& topics, size_t most) {
+    std::vector<std::u16string> titles;
+    std::vector<size_t> sizes;
+    for (const Topic* topic : topics) {
+        titles.push_back(topic->title);
+        sizes.push_back(topic->members.size());
     }
-    return static_cast<TitleLanguage>(best);
+    std::vector<RunOfTopics> runs;
+    for (const TitleRun& run : TopicRuns(titles, sizes, kMostScripts, most)) {
+        runs.push_back(RunOfTopics{Unit(topics.begin() + static_cast<std::ptrdiff_t>(run.first),
+                                        topics.begin() + static_cast<std::ptrdiff_t>(run.end)),
+                                   RunTitle(titles, run)});
+    }
+    return runs;
 }
 
 bool ConceptBefore(const Topic* a, const Topic* b) {
@@ -119,16 +137,8 @@ private:
         }
         const size_t room = kMostTopLevel - 1;
         const size_t left = units.size() < room ? room - units.size() : 1;
-        std::vector<std::u16string> titles;
-        std::vector<size_t> sizes;
-        for (const Topic* group : groups) {
-            titles.push_back(group->title);
-            sizes.push_back(group->members.size());
-        }
-        for (const TitleRun& run : TopicRuns(titles, sizes, kMostScripts, left)) {
-            units.emplace_back(groups.begin() + static_cast<std::ptrdiff_t>(run.first),
-                               groups.begin() + static_cast<std::ptrdiff_t>(run.end));
-        }
+        for (RunOfTopics& run : Runs(groups, left))
+            units.push_back(std::move(run.topics));
         std::sort(loose.begin(), loose.end());
         return units;
     }
@@ -184,21 +194,15 @@ private:
         menu.title = topic.title;
         menu.topics = {topic.key};
         const LevelTopics level = ChooseTopics(index_, topic.members, {topic.key});
-        for (const Topic& inner : level.topics)
-            Note(inner);
-        std::vector<std::u16string> titles;
-        std::vector<size_t> sizes;
-        for (const Topic& inner : level.topics) {
-            titles.push_back(inner.title);
-            sizes.push_back(inner.members.size());
+        std::vector<const Topic*> inner;
+        for (const Topic& innerTopic : level.topics) {
+            Note(innerTopic);
+            inner.push_back(&innerTopic);
         }
-        for (const TitleRun& run : TopicRuns(titles, sizes, kMostScripts, kMostTopLevel)) {
-            Unit unit;
-            for (size_t index = run.first; index < run.end; ++index)
-                unit.push_back(&level.topics[index]);
-            menu.submenus.push_back(unit.size() == 1
-                                        ? TopicMenu(*unit[0], depth + 1)
-                                        : RunMenu(unit, RunTitle(titles, run), depth + 1));
+        for (const RunOfTopics& run : Runs(inner, kMostTopLevel)) {
+            menu.submenus.push_back(run.topics.size() == 1
+                                        ? TopicMenu(*run.topics[0], depth + 1)
+                                        : RunMenu(run.topics, run.title, depth + 1));
         }
         SortMenus(menu.submenus);
         menu.scripts = level.loose;

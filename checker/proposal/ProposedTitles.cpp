@@ -34,8 +34,8 @@ void AddTitle(std::vector<std::u16string>& titles, const std::u16string& shown) 
     titles.push_back(title);
 }
 
-// The forms of a key: a concept's title in each language, the one its topic was titled in
-// first; a word's or phrase's as the scripts write it.
+// The forms of a key: a concept's title in each language, English first; a word's or phrase's
+// as the scripts write it.
 std::vector<std::u16string> Forms(const ScriptIndex& index, KeyId key, KeyHolders& holders) {
     const int concept = index.ConceptOf(key);
     if (concept < 0)
@@ -66,23 +66,6 @@ std::vector<KeyId> MostSharedFirst(const ScriptIndex& index, std::vector<KeyId> 
         sorted.push_back(keys[position]);
     return sorted;
 }
-
-} // namespace
-
-KeyTitles::KeyTitles(const ScriptIndex& index) : index_(index), holders_(index) {}
-
-const std::vector<std::u16string>& KeyTitles::Of(KeyId key) {
-    const auto known = titles_.find(key);
-    if (known != titles_.end())
-        return known->second;
-    return titles_[key] = Forms(index_, key, holders_);
-}
-
-size_t KeyTitles::Holders(KeyId key) {
-    return holders_.Of(key).size();
-}
-
-namespace {
 
 void AddForms(std::vector<std::u16string>& titles, KeyId key, KeyTitles& keyTitles) {
     for (const std::u16string& title : keyTitles.Of(key))
@@ -140,6 +123,19 @@ const std::vector<size_t>& KeyHolders::Of(KeyId key) {
             scripts.push_back(script);
     }
     return scripts;
+}
+
+KeyTitles::KeyTitles(const ScriptIndex& index) : index_(index), holders_(index) {}
+
+const std::vector<std::u16string>& KeyTitles::Of(KeyId key) {
+    const auto known = titles_.find(key);
+    if (known != titles_.end())
+        return known->second;
+    return titles_[key] = Forms(index_, key, holders_);
+}
+
+size_t KeyTitles::Holders(KeyId key) {
+    return holders_.Of(key).size();
 }
 
 ProposedTitles::ProposedTitles(const std::vector<std::u16string>& scripts)

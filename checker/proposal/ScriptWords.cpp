@@ -14,10 +14,10 @@ bool IsApostrophe(char16_t unit) {
     return unit == u'\'' || unit == 0x2019;
 }
 
-// "PDFs", "URLs": capitals and a plural "s" that ends the word are one word.
-bool IsCapitalsPlural(const std::u16string& text, size_t position) {
-    return text[position + 1] == u's' &&
-           (position + 2 == text.size() || !IsWordUnit(text[position + 2]));
+// A plural "s" at `position` that ends the word.
+bool IsPluralEnd(const std::u16string& text, size_t position) {
+    return text[position] == u's' &&
+           (position + 1 == text.size() || !IsWordUnit(text[position + 1]));
 }
 
 // A capital after a small letter, or the last capital of a run before a small letter
@@ -29,8 +29,9 @@ bool BeginsCamelCaseWord(const std::u16string& text, size_t position) {
         return false;
     if (IsLowerUnit(previous))
         return true;
+    // "PDFs", "URLs": capitals and a plural "s" that ends the word are one word.
     return IsUpperUnit(previous) && position + 1 < text.size() && IsLowerUnit(text[position + 1]) &&
-           !IsCapitalsPlural(text, position);
+           !IsPluralEnd(text, position + 1);
 }
 
 // Names of products and formats that are written in mixed case but are one word each.
@@ -50,7 +51,7 @@ size_t WholeNameEnd(const std::u16string& text, size_t begin) {
         const size_t end = begin + length;
         if (end == text.size() || !WordFolding::IsLowerUnit(text[end]))
             return end;
-        if (text[end] == u's' && (end + 1 == text.size() || !IsWordUnit(text[end + 1])))
+        if (IsPluralEnd(text, end))
             return end + 1;
     }
     return 0;

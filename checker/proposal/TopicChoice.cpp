@@ -121,11 +121,14 @@ private:
         return -1;
     }
 
+    // Whether the key names a topic however few its scripts: a concept's, at the top level.
+    bool KeptHoweverFew(KeyId key) const { return everyConcept_ && index_.ConceptOf(key) >= 0; }
+
     void Assign() {
         std::vector<bool> viable(index_.KeyCount(), false);
         for (size_t key = 0; key < support_.size(); ++key) {
-            const bool concept = everyConcept_ && index_.ConceptOf(static_cast<KeyId>(key)) >= 0;
-            viable[key] = concept || support_[key] >= static_cast<int>(kFewestShared);
+            viable[key] = KeptHoweverFew(static_cast<KeyId>(key)) ||
+                          support_[key] >= static_cast<int>(kFewestShared);
         }
         for (;;) {
             std::map<KeyId, size_t> sizes;
@@ -136,8 +139,7 @@ private:
             }
             bool dissolved = false;
             for (const auto& entry : sizes) {
-                const bool kept = everyConcept_ && index_.ConceptOf(entry.first) >= 0;
-                if (entry.second < kFewestShared && !kept) {
+                if (entry.second < kFewestShared && !KeptHoweverFew(entry.first)) {
                     viable[entry.first] = false;
                     dissolved = true;
                 }
@@ -301,23 +303,17 @@ private:
         return level;
     }
 
-    // The language in which most of the topic's scripts write its concept, English where as
-    // many write two.
+    // The language in which most of the topic's scripts write its concept.
     TitleLanguage LanguageOf(const Topic& topic) const {
-        size_t counts[3] = {0, 0, 0};
+        LanguageCounts counts;
         for (const size_t script : topic.members) {
             const IndexedScript& indexed = index_.Script(script);
             for (size_t concept = 0; concept < indexed.concepts.size(); ++concept) {
                 if (indexed.concepts[concept] == topic.key)
-                    ++counts[static_cast<int>(indexed.conceptLanguages[concept])];
+                    counts.Add(indexed.conceptLanguages[concept], 1);
             }
         }
-        int best = 0;
-        for (int language = 1; language < 3; ++language) {
-            if (counts[language] > counts[best])
-                best = language;
-        }
-        return static_cast<TitleLanguage>(best);
+        return counts.Most();
     }
 
     const ScriptIndex& index_;
