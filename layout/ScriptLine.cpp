@@ -25,7 +25,8 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-// The units before the first one that no line can hold.
+} // namespace
+
 std::u16string LineableBeginning(const char16_t* text) {
     size_t length = 0;
     for (; text[length]; ++length) {
@@ -42,6 +43,8 @@ std::u16string LineableBeginning(const char16_t* text) {
     }
     return std::u16string(text, length);
 }
+
+namespace {
 
 bool BeginsWithAscii(const std::u16string& text, const char* ascii) {
     const size_t length = std::strlen(ascii);

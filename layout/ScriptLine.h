@@ -23,3 +23,7 @@
 // The line for an item whose whole text is `text` (UTF-16), as UTF-8, without indentation or
 // line end.
 std::string ScriptLine(const unsigned short* text);
+
+// The units of `text` before the first one that no line can hold (CR, LF, Ctrl-Z or an unpaired
+// surrogate): what a line can spell of it.
+std::u16string LineableBeginning(const char16_t* text);

@@ -5,6 +5,7 @@
 #include "MnemonicMarkers.h"
 #include "MusicVocabulary.h"
 #include "ProposalRules.h"
+#include "ScriptLine.h"
 #include "ScriptWords.h"
 #include "WordFolding.h"
 
@@ -114,26 +115,10 @@ std::u16string RawBeginning(const std::u16string& text, size_t units) {
     return text.substr(0, size_t(next - start));
 }
 
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
+// A MOVEALL line can hold the phrase as it is, and reads no rename in it.
 bool HeldByALine(const std::u16string& phrase) {
-    for (size_t index = 0; index < phrase.size(); ++index) {
-        const char16_t unit = phrase[index];
-        if (unit == u'\r' || unit == u'\n' || unit == u'\x1A' || IsLowSurrogate(unit))
-            return false;
-        if (IsHighSurrogate(unit)) {
-            if (index + 1 == phrase.size() || !IsLowSurrogate(phrase[index + 1]))
-                return false;
-            ++index;
-        }
-    }
-    return phrase.find(u"=>") == std::u16string::npos;
+    return LineableBeginning(phrase.c_str()).size() == phrase.size() &&
+           phrase.find(u"=>") == std::u16string::npos;
 }
 
 struct Phrase {
