@@ -1,12 +1,14 @@
 // Small services of the framework: message boxes from the string table, the module's file
 // name and folder, the form of a path that file calls take past MAX_PATH, whether a file is
-// there and whether a folder takes new ones, and the Save-As dialog.
+// there and whether a folder takes new ones, the names of temporary files, and the Save-As
+// dialog.
 #pragma once
 
 #include "FinPIPlatform.h"
 #include "FinPIVarStringUtf16.h"
 
 #include <cstdint>
+#include <string>
 
 class FinPIUtil {
 public:
@@ -34,6 +36,12 @@ public:
     static bool FileExists(const unsigned short* path);
     // Whether a new file can be made in the folder now; the file made to find out is gone again.
     static bool FolderTakesNewFiles(const unsigned short* folder);
+    // A name for a file made for a moment in `folder`, which ends in its separator: "klm", eight
+    // hexadecimal digits of `number` and ".tmp", short enough for any folder that a file's name
+    // fits in. The first number to try comes from the clock, so that two writers seldom try the
+    // same name; each try after it takes the next.
+    static std::u16string TemporaryFileName(const std::u16string& folder, unsigned number);
+    static unsigned FirstTemporaryNumber();
     static short WrenFX_SaveAsDialog(const unsigned short* defaultName,
                                      const unsigned short* extension,
                                      const unsigned short* initialFolder, unsigned short* result,

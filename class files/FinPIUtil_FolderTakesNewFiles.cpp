@@ -3,25 +3,12 @@
 // folder that is not there) is only known by asking it. The file goes when its handle closes.
 #include "FinPIUtil.h"
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 
 namespace {
 
 // Names taken by other files are passed over; so many in a row means something else is wrong.
 const int kNameTries = 100;
-
-// "klm", eight hexadecimal digits and ".tmp" in the folder, as the layout's own temporary files
-// are named.
-std::u16string TrialName(const std::u16string& folder, unsigned number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%08x", number);
-    std::u16string name = folder + u"\\klm";
-    for (const char* digit = digits; *digit; ++digit)
-        name += char16_t(*digit);
-    return name + u".tmp";
-}
 
 } // namespace
 
@@ -30,11 +17,10 @@ bool FinPIUtil::FolderTakesNewFiles(const unsigned short* folder) {
     // Without its trailing separators: the trial name adds one, below a drive's root too.
     while (!base.empty() && (base.back() == u'\\' || base.back() == u'/'))
         base.pop_back();
-    unsigned number =
-        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+    unsigned number = FirstTemporaryNumber();
     for (int tries = 0; tries < kNameTries; ++tries, ++number) {
         const FinPIVarStringUtf16 trial =
-            ExtendedLengthPath(FinPIUnits(TrialName(base, number).c_str()));
+            ExtendedLengthPath(FinPIUnits(TemporaryFileName(base + u"\\", number).c_str()));
         const HANDLE file =
             CreateFileW(FinPIWide(trial.GetText()), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);

@@ -3,13 +3,9 @@
 #include "FinPIUtil.h"
 
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
-const char16_t kTemporaryPrefix[] = u"klm";
-const char16_t kTemporarySuffix[] = u".tmp";
 // Names taken by other files are passed over; so many in a row means something else is wrong.
 const int kTemporaryNameTries = 1000;
 
@@ -24,21 +20,6 @@ std::u16string FolderOf(const std::u16string& path) {
     if (separator == std::u16string::npos)
         return std::u16string();
     return path.substr(0, separator + 1);
-}
-
-// "klm", eight hexadecimal digits and ".tmp": short enough for any folder the target's name
-// fits in, and numbered from the clock, so that two writers seldom try the same name.
-std::u16string TemporaryName(const std::u16string& folder, unsigned number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%08x", number);
-    std::u16string name = folder + kTemporaryPrefix;
-    for (const char* digit = digits; *digit; ++digit)
-        name += char16_t(*digit);
-    return name + kTemporarySuffix;
-}
-
-unsigned FirstTemporaryNumber() {
-    return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 // Windows' reasons for refusing a file that another program holds open or locked.
@@ -124,10 +105,10 @@ bool AllOrNothingFile::Open() {
 // the file exists nothing can fail before this writer owns it and removes it again on failure.
 bool AllOrNothingFile::CreateTemporary() {
     const std::u16string folder = FolderOf(targetPath_);
-    unsigned number = FirstTemporaryNumber();
+    unsigned number = FinPIUtil::FirstTemporaryNumber();
     DWORD error = ERROR_FILE_EXISTS;
     for (int tries = 0; tries < kTemporaryNameTries && error == ERROR_FILE_EXISTS; ++tries) {
-        std::u16string name = TemporaryName(folder, number++);
+        std::u16string name = FinPIUtil::TemporaryFileName(folder, number++);
         const HANDLE file = CreateFileW(FinPIWide(name.c_str()), GENERIC_WRITE, 0, nullptr,
                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {

@@ -60,20 +60,6 @@ void AppendUtf8(const char16_t* units, size_t count, std::string& text) {
     }
 }
 
-// The UTF-16 units after the two bytes of the mark; an odd last byte is no unit.
-std::string Utf16AsUtf8(const std::string& bytes, bool bigEndian) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2);
-    for (size_t at = 2; at + 1 < bytes.size(); at += 2) {
-        const unsigned char first = static_cast<unsigned char>(bytes[at]);
-        const unsigned char second = static_cast<unsigned char>(bytes[at + 1]);
-        units += bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
-    }
-    std::string text;
-    AppendUtf8(units.data(), units.size(), text);
-    return text;
-}
-
 // The code units of a file's text: its bytes, or after a UTF-16 mark its pairs of bytes. In
 // UTF-8, in the ANSI code pages and in UTF-16, CR, LF and Ctrl-Z are units of their own, never
 // part of a longer character.
@@ -180,8 +166,12 @@ std::string DecodeTextEncoding(const std::string& bytes, LayoutEncoding& encodin
     encoding = EncodingOf(bytes);
     switch (encoding) {
     case LayoutEncoding::Utf16LittleEndian:
-    case LayoutEncoding::Utf16BigEndian:
-        return Utf16AsUtf8(bytes, encoding == LayoutEncoding::Utf16BigEndian);
+    case LayoutEncoding::Utf16BigEndian: {
+        const TextUnits units(bytes, encoding);
+        std::string text;
+        units.AppendText(units.First(), units.End(), text);
+        return text;
+    }
     case LayoutEncoding::Utf16WithoutMark:
         return std::string();
     default:

@@ -13,18 +13,6 @@ MenuLocation MenuAccess::FindItem(HMENU menu, const unsigned short* search) {
     return MenuWalk::WalkLeaves(items, menu, matches);
 }
 
-uint64_t MenuAccess::CountLeafMatches(HMENU menu, const unsigned short* search) {
-    MenuWalk::PlatformItems items;
-    uint64_t count = 0;
-    auto matches = [search, &count](HMENU, int, const unsigned short* text) {
-        if (MenuItem::TextMatches(text, search))
-            ++count;
-        return false;
-    };
-    MenuWalk::WalkLeaves(items, menu, matches);
-    return count;
-}
-
 std::vector<MenuLocation> MenuAccess::LeafMatches(HMENU menu, const unsigned short* search) {
     MenuWalk::PlatformItems items;
     std::vector<MenuLocation> found;
@@ -35,6 +23,11 @@ std::vector<MenuLocation> MenuAccess::LeafMatches(HMENU menu, const unsigned sho
     };
     MenuWalk::WalkLeaves(items, menu, matches);
     return found;
+}
+
+// The direct walk's own matches, whatever a subclass makes of LeafMatches.
+uint64_t MenuAccess::CountLeafMatches(HMENU menu, const unsigned short* search) {
+    return MenuAccess::LeafMatches(menu, search).size();
 }
 
 MenuLocation MenuAccess::WalkLeaves(HMENU menu, const LeafVisit& visit) {

@@ -71,10 +71,6 @@ size_t MenuRecord::FirstLeafMatch(const unsigned short* search) {
     return FirstMatchOfTwoInStep(search);
 }
 
-size_t MenuRecord::CountLeafMatches(const unsigned short* search) {
-    return LeafMatchIndexes(search).size();
-}
-
 std::vector<size_t> MenuRecord::LeafMatchIndexes(const unsigned short* search) {
     if (!textOrderBuilt_)
         BuildTextOrder();

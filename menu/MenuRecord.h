@@ -39,10 +39,8 @@ public:
     // The index of the first live item that opens no submenu and whose text `search` names;
     // kNone when there is none.
     size_t FirstLeafMatch(const unsigned short* search);
-    // How many live items that open no submenu `search` names; the texts are put in order for
-    // it, so that only those items are passed.
-    size_t CountLeafMatches(const unsigned short* search);
-    // The indexes of those items, in menu order, the same way.
+    // The indexes of the live items that open no submenu and whose texts `search` names, in
+    // menu order; the texts are put in order for it, so that only those items are passed.
     std::vector<size_t> LeafMatchIndexes(const unsigned short* search);
     // The indexes of the items that open submenus, live or not, in order.
     const std::vector<uint32_t>& SubmenuIndexes() const { return submenus_; }

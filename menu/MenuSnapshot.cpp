@@ -56,7 +56,7 @@ uint64_t MenuSnapshot::CountLeafMatches(HMENU menu, const unsigned short* search
     MenuRecord* const record = Enter(menu);
     if (!record)
         return 0;
-    uint64_t count = record->CountLeafMatches(search);
+    uint64_t count = record->LeafMatchIndexes(search).size();
     for (const uint32_t index : record->SubmenuIndexes()) {
         if (const HMENU submenu = record->LiveSubmenu(index))
             count += CountLeafMatches(submenu, search);

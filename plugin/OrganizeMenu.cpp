@@ -9,8 +9,6 @@
 #include "StringIds.h"
 
 #include <sstream>
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
